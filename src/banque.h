@@ -1,0 +1,66 @@
+// Banque : lit les fichiers de contenu en blocs de valeurs par clé, sans jamais échouer.
+#pragma once
+#include <array>
+#include <deque>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// Valeurs d'un bloc : chaque clé garde la liste de ses valeurs, clés dans l'ordre d'apparition.
+struct Champs {
+    std::vector<std::pair<std::string, std::vector<std::string>>> entrees;
+
+    const std::vector<std::string>* trouver(std::string_view cle) const;
+    std::vector<std::string>* trouver(std::string_view cle);
+    bool contient(std::string_view cle) const { return trouver(cle) != nullptr; }
+    // La liste de la clé, créée vide à la fin si elle manque.
+    std::vector<std::string>& ouvrir(std::string_view cle);
+    bool empty() const { return entrees.empty(); }
+};
+
+struct Bloc {
+    std::string type;
+    std::string source;   // « fichier.txt:12 »
+    std::string fichier;
+    Champs champs;
+    std::string id;
+    std::string famille;
+    std::vector<std::string> tags;
+
+    // Vrai pour l'enregistrement vide que rend par_id quand rien ne correspond.
+    bool vide() const { return type.empty() && source.empty() && champs.empty(); }
+};
+
+class Banque {
+public:
+    static const std::array<std::string_view, 38> CLES;
+    static bool est_cle(std::string_view cle);
+
+    // Les blocs ne bougent plus en mémoire une fois lus : on garde des pointeurs vers eux.
+    std::deque<Bloc> blocs;
+    std::vector<std::string> erreurs;
+    std::map<std::string, Bloc> entetes;  // nom de fichier -> enregistrement d'en-tête (seuls ses champs)
+    std::vector<std::string> fichiers;
+    bool copier_entete = true;
+
+    void charger_dossier(const std::string& dossier);
+    void charger_fichier(const std::string& chemin);
+    void charger_texte(std::string_view txt, std::string_view nom = "texte");
+
+    static std::string val(const Bloc& b, std::string_view cle, std::string_view defaut = "");
+    static std::vector<std::string> vals(const Bloc& b, std::string_view cle);
+    static std::vector<std::string> liste(const Bloc& b, std::string_view cle);
+    static std::vector<std::string> decouper(std::string_view s);
+    static std::string texte(const Bloc& b, std::string_view cle);
+
+    // Le premier bloc lu avec cet id, ou un bloc vide.
+    const Bloc& par_id(std::string_view id) const;
+    std::vector<const Bloc*> par_type(std::string_view type) const;
+
+private:
+    void _finir(Bloc&& b);
+    std::unordered_map<std::string, std::size_t> _index_id;  // id -> premier bloc
+};

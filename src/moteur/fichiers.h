@@ -1,0 +1,25 @@
+// Fichiers : où sont les ressources et les données de l'utilisateur, lister, lire.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Fichiers {
+public:
+    // TIRLIVANE_RESSOURCES, sinon « ressources » à côté de l'exécutable, sinon l'arbre des sources.
+    static std::string racine_ressources();
+    // Un chemin sous la racine des ressources (« enigmes », « sons/clic.ogg »…).
+    static std::string ressource(std::string_view relatif);
+    // TIRLIVANE_DONNEES, sinon $XDG_DATA_HOME/tirlivane, sinon ~/.local/share/tirlivane.
+    static std::string dossier_donnees();
+
+    // Les fichiers (pas les sous-dossiers) d'un dossier ; faux s'il ne s'ouvre pas.
+    // Sans listage possible (ressources Android), l'index « index.txt » du dossier sert.
+    static bool lister(const std::string& dossier, std::vector<std::string>& noms);
+    // Tout le fichier, chaque octet invalide remplacé par U+FFFD ; faux s'il ne s'ouvre pas.
+    static bool lire_texte(const std::string& chemin, std::string& contenu);
+    static bool existe(const std::string& chemin);
+    // Dernier élément d'un chemin.
+    static std::string nom(std::string_view chemin);
+    static std::string joindre(std::string_view dossier, std::string_view nom);
+};

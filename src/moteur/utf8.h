@@ -1,0 +1,22 @@
+// Utf8 : tout ce qui compte en caractères (points de code) et non en octets passe par ici.
+#pragma once
+#include <string>
+#include <string_view>
+
+class Utf8 {
+public:
+    // Décode ; chaque octet invalide devient U+FFFD.
+    static std::u32string decoder(std::string_view s);
+    static std::string encoder(std::u32string_view s);
+    static std::string encoder(char32_t c);
+    // Le texte avec chaque octet invalide remplacé par U+FFFD.
+    static std::string valide(std::string_view s);
+    // Nombre de points de code.
+    static std::size_t longueur(std::string_view s);
+    // Minuscules pour l'ASCII, le Latin-1 et Œ/Ÿ (les lettres du français).
+    static char32_t minuscule(char32_t c);
+    static std::string minuscules(std::string_view s);
+    // Espaces de tête et de queue (espace, tabulation, retours de ligne).
+    static bool est_espace(char32_t c);
+    static std::string_view rogner(std::string_view s);
+};
