@@ -22,7 +22,7 @@ namespace {
 static_assert(Banque::CLES.size() <= 64, "les clés données se notent dans un masque de 64 bits");
 
 // Rang de la clé dans CLES, -1 si elle n'y est pas. Une table par première lettre suffit :
-// au plus quatre clés partagent la même.
+// au plus cinq clés partagent la même.
 int rang_cle(std::string_view cle) {
     struct Table {
         std::array<std::array<std::int8_t, 8>, 26> rangs{};
@@ -45,19 +45,6 @@ int rang_cle(std::string_view cle) {
 
 bool est_minuscule_cle(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
 
-// Le point de code en i (avance i) ; un octet hors UTF-8 compte comme un caractère quelconque.
-char32_t point_de_code(std::string_view s, std::size_t& i) {
-    const auto o = static_cast<unsigned char>(s[i]);
-    if (o < 0x80) { ++i; return o; }
-    // Les seules lettres non ASCII des motifs sont U+00C0..U+00FF : C3 80..C3 BF.
-    if (o == 0xC3 && i + 1 < s.size()) {
-        const auto t = static_cast<unsigned char>(s[i + 1]);
-        if ((t & 0xC0) == 0x80) { i += 2; return 0xC0 + (t & 0x3F); }
-    }
-    ++i;
-    return 0xFFFD;
-}
-
 // Motif souple : [a-z0-9_]+, blancs facultatifs, « : ». Rend la clé et la position après « : ».
 bool motif_cle(std::string_view ligne, std::string_view& cle, std::size_t& apres) {
     std::size_t i = 0;
@@ -76,12 +63,12 @@ bool motif_strict(std::string_view ligne) {
     std::size_t i = 0;
     std::size_t n = 0;
     while (i < ligne.size()) {
-        std::size_t suivant = i;
-        const char32_t c = point_de_code(ligne, suivant);
+        std::size_t j = i;
+        const char32_t c = Utf8::suivant(ligne, j);
         const bool dedans = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                             c == '_' || (c >= 0xC0 && c <= 0xFF);
         if (!dedans) return n > 0 && c == ':';
-        i = suivant;
+        i = j;
         ++n;
     }
     return false;
@@ -92,14 +79,14 @@ bool motif_strict(std::string_view ligne) {
 bool motif_capitale(std::string_view ligne, std::string_view& mot) {
     std::size_t i = 0;
     if (ligne.empty()) return false;
-    const char32_t premiere = point_de_code(ligne, i);
+    const char32_t premiere = Utf8::suivant(ligne, i);
     if (!((premiere >= 'A' && premiere <= 'Z') || (premiere >= 0xC0 && premiere <= 0xDD))) return false;
     std::size_t n = 0;
     while (i < ligne.size()) {
-        std::size_t suivant = i;
-        const char32_t c = point_de_code(ligne, suivant);
+        std::size_t j = i;
+        const char32_t c = Utf8::suivant(ligne, j);
         if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFF) || c == '_') {
-            i = suivant;
+            i = j;
             ++n;
             continue;
         }
@@ -110,11 +97,11 @@ bool motif_capitale(std::string_view ligne, std::string_view& mot) {
     return false;
 }
 
-std::string message(std::string_view nom, int ligne, std::string_view avant, std::string_view quoi,
+std::string message(std::string_view nom, int numero, std::string_view avant, std::string_view quoi,
                      std::string_view apres) {
     std::string m;
     m.reserve(nom.size() + avant.size() + quoi.size() + apres.size() + 16);
-    m.append(nom).append(":").append(std::to_string(ligne)).append(avant).append(quoi).append(apres);
+    m.append(nom).append(":").append(std::to_string(numero)).append(avant).append(quoi).append(apres);
     return m;
 }
 }  // namespace
