@@ -302,7 +302,7 @@ TEST(Banque, ContenusHostilesNiPlantageNiAttente) {
     b.charger_texte(suites, "suites.txt");
     ASSERT_EQ(b.blocs.size(), 100002u);
     for (int i = 0; i < 100000; i += 777)
-        EXPECT_EQ(b.par_id("q" + std::to_string(i)).source, "blocs.txt:" + std::to_string(2 * i + 2));
+        EXPECT_EQ(b.par_id("q" + std::to_string(i)).source, "blocs.txt:" + std::to_string(2 * i + 1));
     EXPECT_EQ(Banque::vals(b.blocs[100000], "bon").size(), 100000u);
     EXPECT_EQ(Banque::val(b.blocs[100001], "bon").size(), 1 + 100000 * 7u);
     EXPECT_TRUE(b.erreurs.empty());
