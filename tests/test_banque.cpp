@@ -113,6 +113,7 @@ TEST(Banque, MessagesAuxAuteurs) {
         {"===quiz\nbon: a\nxé: oui", {}},
         {"===quiz\nbon: a\nabcé: oui", {}},
         {"===quiz\nbon: a\n  Tags:  b", {"x.txt:3 : « Tags » : les clés s'écrivent en minuscules"}},
+        {"===quiz\nbon: a\n\n# c\nsuite\n\nBon: x", {"x.txt:7 : « Bon » : les clés s'écrivent en minuscules"}},
         {"chat", {"x.txt:1 : ligne incomprise « chat » (il faut « cle: valeur »)"}},   // dans l'en-tête
         {"titre: t\nchat", {}},
         {"\n\n# c\n===\n  la  \r\n", {"x.txt:5 : ligne incomprise « la » (il faut « cle: valeur »)"}},
@@ -288,6 +289,16 @@ TEST(Banque, ContenusHostilesNiPlantageNiAttente) {
         b.charger_texte(longue);
         ASSERT_EQ(b.erreurs.size(), 1u);
         EXPECT_TRUE(b.erreurs[0].starts_with("texte:1 : ligne incomprise « zzz"));
+    }
+    // Du binaire quelconque.
+    {
+        Hasard::Generateur g(7);
+        std::string binaire(2u << 20, '\0');
+        for (char& c : binaire) c = static_cast<char>(g() % 256);
+        Banque b;
+        b.charger_texte(binaire, "binaire.txt");
+        EXPECT_EQ(b.fichiers.size(), 1u);
+        for (const std::string& e : b.erreurs) ASSERT_TRUE(Utf8::est_valide(e));
     }
     // 100 000 blocs, une clé répétée 100 000 fois, 100 000 lignes de suite.
     std::string blocs;
