@@ -47,7 +47,9 @@ std::vector<std::string> Banque::decouper(std::string_view s) {
 
 std::vector<std::string> Banque::liste(const Bloc& b, std::string_view cle) {
     std::vector<std::string> out;
-    if (const auto* v = b.champs.trouver(cle))
+    const auto* v = b.champs.trouver(cle);
+    if (v && v->size() == 1) return decouper(v->front());  // le cas courant, sans recopie
+    if (v)
         for (const auto& valeur : *v)
             for (auto& morceau : decouper(valeur)) out.push_back(std::move(morceau));
     return out;
