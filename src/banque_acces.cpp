@@ -47,7 +47,9 @@ std::vector<std::string> Banque::decouper(std::string_view s) {
 
 std::vector<std::string> Banque::liste(const Bloc& b, std::string_view cle) {
     std::vector<std::string> out;
-    if (const auto* v = b.champs.trouver(cle))
+    const auto* v = b.champs.trouver(cle);
+    if (v && v->size() == 1) return decouper(v->front());  // le cas courant, sans recopie
+    if (v)
         for (const auto& valeur : *v)
             for (auto& morceau : decouper(valeur)) out.push_back(std::move(morceau));
     return out;
@@ -65,8 +67,8 @@ std::string Banque::texte(const Bloc& b, std::string_view cle) {
 
 const Bloc& Banque::par_id(std::string_view id) const {
     static const Bloc VIDE;
-    const auto it = _index_id.find(std::string(id));
-    return it == _index_id.end() ? VIDE : blocs[it->second];
+    const Bloc* b = _chercher_id(id);
+    return b ? *b : VIDE;
 }
 
 std::vector<const Bloc*> Banque::par_type(std::string_view type) const {
