@@ -62,7 +62,7 @@ bool Fichiers::lister(const std::string& dossier, std::vector<std::string>& noms
     if (ec) {
         // Ressources empaquetées sans listage : l'index écrit à la construction.
         std::string index;
-        if (!lire_texte(joindre(dossier, "index.txt"), index)) return false;
+        if (!lire_texte(joindre(dossier, ".index"), index)) return false;
         std::istringstream in(index);
         std::string ligne;
         while (std::getline(in, ligne)) {

@@ -14,7 +14,7 @@ public:
     static std::string dossier_donnees();
 
     // Les fichiers (pas les sous-dossiers) d'un dossier ; faux s'il ne s'ouvre pas.
-    // Sans listage possible (ressources Android), l'index « index.txt » du dossier sert.
+    // Sans listage possible (ressources Android), l'index « .index » du dossier sert (jamais lu comme contenu).
     static bool lister(const std::string& dossier, std::vector<std::string>& noms);
     // Tout le fichier, chaque octet invalide remplacé par U+FFFD ; faux s'il ne s'ouvre pas.
     static bool lire_texte(const std::string& chemin, std::string& contenu);
