@@ -1,13 +1,18 @@
 // JeuPrincipal : le contrôleur du jeu, qui possède tout pour toute la partie.
 // Une partie par fichier de src/principal/ : chargement, progression, écrans…
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "banque.h"
 #include "moteur/couleur.h"
+
+class Son;
 
 // Un monde, construit depuis un fichier de mondes/.
 struct Monde {
@@ -22,6 +27,9 @@ struct Monde {
 class JeuPrincipal {
 public:
     static constexpr int SEANCE_TAILLE = 6;
+    // Le fichier de progression, dans le dossier de données de l'utilisateur.
+    static constexpr std::string_view SAUVEGARDE = "progression.cfg";
+    static constexpr std::array<std::string_view, 3> THEMES = {"", "halloween", "noel"};
 
     // --- Contenu et catalogue (chargement.cpp)
     Banque enigmes;
@@ -42,9 +50,33 @@ public:
     int seances = 0;
     std::map<std::string, bool> regles_vues;
 
+    void _lire_sauvegarde();
+    // Applique le texte d'un fichier de progression ; faux quand ce n'est pas un objet JSON lisible.
+    bool _lire_texte_sauvegarde(std::string_view texte);
+    void _appliquer_sauvegarde(const nlohmann::ordered_json& fichier);
+    static bool _bool_sauve(const nlohmann::ordered_json& valeur, bool defaut);
+    static int _entier_sauve(const nlohmann::ordered_json& valeur, int minimum, int maximum);
+    static std::map<std::string, int> _compteurs_valides(const nlohmann::ordered_json& valeur, int maximum);
+    void _sauver();
+    // Tout l'état sauvé, tel qu'il est écrit dans le fichier.
+    std::string _texte_sauvegarde() const;
+    bool _sauvegarde_active() const;
+    std::string _chemin_sauvegarde() const;
+    std::string _cle(int monde, int niveau) const;
+    bool _monde_termine(int monde) const;
+    int _etoiles_monde(int monde) const;
+    // Vrai quand le fichier lu au démarrage était illisible : il sera mis de côté avant d'être remplacé.
+    bool _sauvegarde_illisible = false;
+
     // --- Déroulement
     std::string mode = "titre";
     int monde_i = 0;
     int niveau_i = 0;
     std::string theme_visuel;
+
+    // --- Services
+    Son* son = nullptr;  // le gestionnaire de sons, qui appartient à l'arbre des contrôles
+    // Les options de son gardées ici tant qu'aucun gestionnaire n'est là, pour ne rien perdre.
+    bool _effets_actifs_repli = true;
+    bool _musique_active_repli = true;
 };
