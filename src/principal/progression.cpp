@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <unordered_set>
 
@@ -22,6 +23,9 @@ namespace {
 // sans fin épuiserait la pile des fonctions récursives de la bibliothèque.
 constexpr int PROFONDEUR_MAX = 32;
 constexpr int SEANCES_MAX = 1000000;
+// Un vrai fichier fait quelques kilo-octets ; bien au-delà ce n'est pas le nôtre, et le lire
+// retarderait le démarrage de plusieurs secondes sur un téléphone.
+constexpr std::uintmax_t TAILLE_MAX = 16u << 20;
 
 bool trop_imbrique(std::string_view texte) {
     int profondeur = 0;
@@ -102,6 +106,12 @@ std::map<std::string, int> JeuPrincipal::_compteurs_valides(const Json& valeur, 
 void JeuPrincipal::_lire_sauvegarde() {
     if (!_sauvegarde_active()) return;
     const std::string chemin = _chemin_sauvegarde();
+    std::error_code ec;
+    const std::uintmax_t taille = std::filesystem::file_size(chemin, ec);
+    if (!ec && taille > TAILLE_MAX) {
+        _sauvegarde_illisible = true;
+        return;
+    }
     std::string texte;
     if (!Fichiers::lire_texte(chemin, texte)) return;
     _sauvegarde_illisible = !_lire_texte_sauvegarde(texte);
