@@ -1,45 +1,32 @@
-// Dossiers temporaires de données pour les tests.
+// Dossiers temporaires uniques sous le dossier temporaire du système.
 #include "aide_dossier.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
-DossierTemporaire::DossierTemporaire() {
-    const char* ancien = std::getenv("TIRLIVANE_DONNEES");
-    _avait_ancien = ancien != nullptr;
-    if (ancien) _ancien = ancien;
-    const fs::path base = ancien && *ancien ? fs::path(ancien) : fs::temp_directory_path();
-    fs::create_directories(base);
-    std::string modele = (base / "donnees_XXXXXX").string();
-    if (!mkdtemp(modele.data())) throw std::runtime_error("mkdtemp a échoué");
-    _chemin = modele;
-    setenv("TIRLIVANE_DONNEES", _chemin.c_str(), 1);
+DossierTemp::DossierTemp() {
+    static std::atomic<int> compteur{0};
+    const fs::path p = fs::temp_directory_path() /
+                       ("tirlivane_test_" + std::to_string(::getpid()) + "_" + std::to_string(compteur++));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    _chemin = p.string();
 }
 
-DossierTemporaire::~DossierTemporaire() {
-    if (_avait_ancien) setenv("TIRLIVANE_DONNEES", _ancien.c_str(), 1);
-    else unsetenv("TIRLIVANE_DONNEES");
+DossierTemp::~DossierTemp() {
     std::error_code ec;
     fs::remove_all(_chemin, ec);
 }
 
-std::string DossierTemporaire::lire(const std::string& nom) const {
-    std::ifstream f(fichier(nom), std::ios::binary);
-    std::ostringstream tampon;
-    tampon << f.rdbuf();
-    return tampon.str();
-}
-
-void DossierTemporaire::ecrire(const std::string& nom, const std::string& octets) const {
-    std::ofstream(fichier(nom), std::ios::binary) << octets;
-}
-
-bool DossierTemporaire::existe(const std::string& nom) const {
-    std::error_code ec;
-    return fs::exists(fichier(nom), ec);
+std::string DossierTemp::ecrire(std::string_view relatif, std::string_view contenu) const {
+    const fs::path p = fs::path(_chemin) / relatif;
+    fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary);
+    f.write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    return p.string();
 }

@@ -1,23 +1,19 @@
-// Un dossier temporaire de données pour un test : TIRLIVANE_DONNEES y pointe tant qu'il vit.
+// Dossier temporaire des tests : créé vide, rempli de petits fichiers, effacé à la fin.
 #pragma once
 #include <string>
+#include <string_view>
 
-class DossierTemporaire {
+class DossierTemp {
 public:
-    DossierTemporaire();
-    ~DossierTemporaire();
-    DossierTemporaire(const DossierTemporaire&) = delete;
-    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+    DossierTemp();
+    ~DossierTemp();
+    DossierTemp(const DossierTemp&) = delete;
+    DossierTemp& operator=(const DossierTemp&) = delete;
 
     const std::string& chemin() const { return _chemin; }
-    std::string fichier(const std::string& nom) const { return _chemin + "/" + nom; }
-    // Tout le contenu d'un fichier du dossier ; vide s'il manque.
-    std::string lire(const std::string& nom) const;
-    void ecrire(const std::string& nom, const std::string& octets) const;
-    bool existe(const std::string& nom) const;
+    // Écrit un fichier (dossiers intermédiaires créés) ; rend son chemin complet.
+    std::string ecrire(std::string_view relatif, std::string_view contenu) const;
 
 private:
     std::string _chemin;
-    std::string _ancien;
-    bool _avait_ancien = false;
 };

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "aide_dossier.h"
+#include "aide_donnees.h"
 #include "moteur/fichiers.h"
 #include "moteur/operations_fichier.h"
+#include "principal/jeu_principal.h"
 
 namespace {
 const std::string ANCIEN = "{\"ancien\": true}\n";
@@ -14,7 +19,7 @@ const std::string NOUVEAU = std::string(5000, 'n') + "\nfin";
 
 struct EcritureAtomique : ::testing::Test {
     ~EcritureAtomique() override { OperationsFichier::retirer_pannes(); }
-    DossierTemporaire dossier;
+    DossierDonnees dossier;
     std::string chemin = dossier.fichier("progression.cfg");
 };
 
@@ -90,4 +95,65 @@ TEST_F(EcritureAtomique, DossierAbsentOuCibleQuiEstUnDossier) {
     ASSERT_TRUE(Fichiers::creer_dossier(dossier.fichier("progression.cfg")));
     EXPECT_NE(Fichiers::ecrire_atomiquement(chemin, NOUVEAU), "");
     EXPECT_FALSE(dossier.existe("progression.cfg.tmp"));
+}
+
+namespace {
+// L'état numéro n : chaque champ en dépend, un mélange de deux états se verrait.
+void etat(JeuPrincipal& jeu, int n) {
+    jeu.seances = n;
+    jeu.theme_visuel = JeuPrincipal::THEMES[n % 3];
+    for (int k = 0; k < 60; ++k) jeu.etoiles["monde.txt#" + std::to_string(k)] = 1 + (n + k) % 3;
+}
+
+// Vide quand le fichier relu est l'état entier qu'annonce son nombre de séances.
+std::string incoherence(const JeuPrincipal& jeu) {
+    JeuPrincipal attendu;
+    etat(attendu, jeu.seances);
+    if (jeu.etoiles != attendu.etoiles) return "étoiles mêlées";
+    if (jeu.theme_visuel != attendu.theme_visuel) return "thème mêlé";
+    return {};
+}
+}  // namespace
+
+TEST_F(EcritureAtomique, UnEnfantTueEnPleineSauvegardeLaisseToujoursUnEtatEntier) {
+    JeuPrincipal jeu;
+    etat(jeu, 0);
+    jeu._sauver();
+    std::mt19937 alea(20240611);
+    int dernier = 0;
+    for (int tue = 0; tue < 1000; ++tue) {
+        int tube[2];
+        ASSERT_EQ(pipe(tube), 0);
+        const pid_t enfant = fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            close(tube[0]);
+            JeuPrincipal j;
+            const char pret = 1;
+            if (write(tube[1], &pret, 1) != 1) _exit(2);
+            // Des sauvegardes sans fin, jusqu'au coup fatal (ou une limite, par prudence).
+            for (int n = dernier + 1; n < dernier + 100000; ++n) {
+                etat(j, n);
+                j._sauver();
+            }
+            _exit(0);
+        }
+        close(tube[1]);
+        char pret = 0;
+        ASSERT_EQ(read(tube[0], &pret, 1), 1);
+        close(tube[0]);
+        usleep(std::uniform_int_distribution<int>(0, 6000)(alea));
+        kill(enfant, SIGKILL);
+        int statut = 0;
+        ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+
+        JeuPrincipal relu;
+        relu._lire_sauvegarde();
+        ASSERT_FALSE(relu._sauvegarde_illisible) << "après " << tue << " coups";
+        ASSERT_GE(relu.seances, dernier) << "retour en arrière après " << tue << " coups";
+        ASSERT_EQ(incoherence(relu), "") << "après " << tue << " coups";
+        dernier = relu.seances;
+    }
+    // Les enfants ont bien sauvé quelque chose avant d'être tués.
+    EXPECT_GT(dernier, 0);
 }

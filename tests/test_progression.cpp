@@ -8,14 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "aide_dossier.h"
+#include "aide_donnees.h"
 #include "moteur/operations_fichier.h"
 #include "moteur/plateforme.h"
 #include "principal/jeu_principal.h"
 #include "syllabes.h"
 
 namespace {
-// Une énigme valide, une fautive (laissée hors de valides), deux règles, des ids piégeux.
+// Une énigme valide, une fautive (sans « bon: »), deux règles, des ids piégeux.
 const char* CONTENU = R"(=== quiz
 id: chat
 bon: chat
@@ -36,8 +36,7 @@ titre: Piège
 
 void preparer(JeuPrincipal& jeu, int nb_mondes = 3) {
     jeu.enigmes.charger_texte(CONTENU, "e.txt");
-    for (const Bloc& b : jeu.enigmes.blocs)
-        if (b.id != "abîmé") jeu.valides.push_back(&b);
+    jeu._verifier_enigmes();
     for (int i = 0; i < nb_mondes; ++i) jeu.mondes.push_back(Monde{std::string(1, char('a' + i)) + ".txt"});
 }
 
@@ -61,7 +60,7 @@ struct Progression : ::testing::Test {
         Syl::actif = true;
         Syl::choisir_palette(0);
     }
-    DossierTemporaire dossier;
+    DossierDonnees dossier;
     JeuPrincipal jeu;
 };
 
@@ -302,7 +301,7 @@ TEST_F(Progression, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
     EXPECT_EQ(dossier.lire("progression.cfg.illisible"), abime);
 
     // Un fichier lisible, même plein de valeurs fausses, est simplement réparé et remplacé.
-    DossierTemporaire autre;
+    DossierDonnees autre;
     autre.ecrire("progression.cfg", R"({"partie":{"seances":"beaucoup"}})");
     JeuPrincipal j;
     preparer(j);
@@ -322,7 +321,7 @@ TEST_F(Progression, RienNestLuNiEcritSousLeHarnaisNiEcritEnModeTest) {
     EXPECT_FALSE(dossier.existe("progression.cfg.illisible"));
 
     Plateforme::definir_harnais(false);
-    DossierTemporaire vide;
+    DossierDonnees vide;
     jeu.mode = "test";
     jeu._sauver();
     EXPECT_FALSE(vide.existe("progression.cfg"));

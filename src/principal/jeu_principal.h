@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -29,7 +30,11 @@ public:
     static constexpr int SEANCE_TAILLE = 6;
     // Le fichier de progression, dans le dossier de données de l'utilisateur.
     static constexpr std::string_view SAUVEGARDE = "progression.cfg";
+    // Les thèmes visuels, "" pour aucun.
     static constexpr std::array<std::string_view, 3> THEMES = {"", "halloween", "noel"};
+    // Les types de fond qu'un monde peut demander, "" pour le fond par défaut.
+    static constexpr std::array<std::string_view, 7> DECORS = {"bibliotheque", "jardin", "foret", "tour",
+                                                               "mer", "nuit", ""};
 
     // --- Contenu et catalogue (chargement.cpp)
     Banque enigmes;
@@ -38,11 +43,23 @@ public:
     std::vector<Monde> mondes;
     std::vector<std::string> problemes;
 
-    void _charger();
+    // Charge enigmes/ et mondes/ sous `racine` (par défaut la racine des ressources) et vérifie tout.
+    void _charger(const std::string& racine = "");
+    // Vérifie chaque bloc de `enigmes` (ids en double compris) : remplit valides et problemes.
+    void _verifier_enigmes();
+    // Bâtit les mondes depuis `banque_mondes` et note leurs problèmes.
+    void _construire_mondes();
     std::vector<std::string> _verifier_niveau(const Bloc& niveau) const;
+    // Le nombre d'énigmes tirées par un niveau : 4 sans la clé ou si la valeur n'est pas un entier,
+    // sinon ramené entre 0 et 20.
+    static int nombre_enigmes(const Bloc& niveau);
+    // L'autocontrôle : une vérification qui laisse passer un quiz vide (ou qui lève) est cassée.
+    static bool _autotest(std::string (*verifier)(const Bloc&));
     // Le rapport de --check, ligne par ligne.
     std::vector<std::string> _lignes_rapport() const;
     void _rapport() const;
+    std::unordered_set<const Bloc*> _valides_ens;   // les mêmes que valides, pour les recherches
+    std::unordered_set<std::string> _tags_valides;  // les tags d'au moins une énigme valide
 
     // --- Progression (progression.cpp)
     std::map<std::string, int> etoiles;

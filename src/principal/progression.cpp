@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
+#include "jeux/jeux.h"
 #include "moteur/fichiers.h"
 #include "moteur/operations_fichier.h"
 #include "moteur/plateforme.h"
@@ -137,11 +137,10 @@ void JeuPrincipal::_appliquer_sauvegarde(const Json& fichier) {
             if (v.is_boolean() && v.get<bool>() && enigmes.par_id(id).type == "regle") regles_vues[id] = true;
 
     // Une énigme à revoir doit encore exister, être valide et pouvoir être tirée.
-    const std::unordered_set<const Bloc*> jouables(valides.begin(), valides.end());
     std::erase_if(a_revoir, [&](const auto& entree) {
         const Bloc& b = enigmes.par_id(entree.first);
-        // À remplacer par Jeux::PAS_AU_HASARD quand le registre sera là.
-        return b.vide() || !jouables.contains(&b) || b.type == "regle";
+        return b.vide() || !_valides_ens.contains(&b) ||
+               std::find(Jeux::PAS_AU_HASARD.begin(), Jeux::PAS_AU_HASARD.end(), b.type) != Jeux::PAS_AU_HASARD.end();
     });
 
     monde_i = _entier_sauve(champ(fichier, "partie", "monde"), 0, std::max(static_cast<int>(mondes.size()) - 1, 0));
