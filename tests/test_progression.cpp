@@ -37,7 +37,7 @@ titre: Piège
 void preparer(JeuPrincipal& jeu, int nb_mondes = 3) {
     jeu.enigmes.charger_texte(CONTENU, "e.txt");
     jeu._verifier_enigmes();
-    for (int i = 0; i < nb_mondes; ++i) jeu.mondes.push_back(Monde{std::string(1, char('a' + i)) + ".txt"});
+    for (int i = 0; i < nb_mondes; ++i) jeu.mondes.emplace_back().fichier = std::string(1, char('a' + i)) + ".txt";
 }
 
 std::string decrire(const std::map<std::string, int>& m) {
@@ -267,7 +267,9 @@ TEST_F(Progression, SauvegardeRateeDitPourquoiEtNeToucheARien) {
             jeu._sauver();
             const std::string journal = ::testing::internal::GetCapturedStderr();
             OperationsFichier::retirer_pannes();
-            EXPECT_EQ(journal, std::string("Sauvegarde impossible : ") + std::strerror(code ? code : ENOSPC) + "\n");
+            EXPECT_NE(journal.find(std::string("Sauvegarde impossible : ") + std::strerror(code ? code : ENOSPC) + "\n"),
+                      std::string::npos)
+                << journal;
             EXPECT_EQ(jeu.seances, 9);
             EXPECT_EQ(dossier.lire("progression.cfg"), avant);
             EXPECT_FALSE(dossier.existe("progression.cfg.tmp"));
@@ -292,6 +294,13 @@ TEST_F(Progression, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
     EXPECT_TRUE(jeu.etoiles.empty());
     EXPECT_EQ(dossier.lire("progression.cfg"), abime);  // la lecture ne déplace rien
     jeu.seances = 1;
+    // S'il ne peut pas être mis de côté, rien n'est écrit par-dessus ; on réessaie la fois suivante.
+    OperationsFichier::injecter_panne(EtapeFichier::renommer, EIO);
+    ::testing::internal::CaptureStderr();
+    jeu._sauver();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Sauvegarde impossible : "), std::string::npos);
+    EXPECT_EQ(dossier.lire("progression.cfg"), abime);
+    EXPECT_EQ(dossier.lire("progression.cfg.illisible"), "plus ancien");
     jeu._sauver();
     EXPECT_EQ(dossier.lire("progression.cfg.illisible"), abime);
     EXPECT_EQ(dossier.lire("progression.cfg"), jeu._texte_sauvegarde());

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
 
 #include <nlohmann/json.hpp>
 
 #include "jeux/jeux.h"
 #include "moteur/fichiers.h"
+#include "moteur/journal.h"
 #include "moteur/operations_fichier.h"
 #include "moteur/plateforme.h"
 #include "principal/jeu_principal.h"
@@ -202,14 +202,16 @@ void JeuPrincipal::_sauver() {
     Fichiers::creer_dossier(Fichiers::dossier_donnees());
     // Un fichier illisible peut encore servir à quelqu'un : on le met de côté au lieu de l'écraser.
     if (_sauvegarde_illisible) {
-        if (OperationsFichier::renommer(chemin, chemin + ".illisible") != 0 && errno != ENOENT) {
-            std::cerr << "Sauvegarde impossible : " << std::strerror(errno) << '\n';
+        const int r = OperationsFichier::renommer(chemin, chemin + ".illisible");
+        const int code = errno;
+        if (r != 0 && code != ENOENT) {
+            Journal::avertissement(std::string("Sauvegarde impossible : ") + std::strerror(code));
             return;
         }
         _sauvegarde_illisible = false;
     }
     const std::string erreur = Fichiers::ecrire_atomiquement(chemin, _texte_sauvegarde());
-    if (!erreur.empty()) std::cerr << "Sauvegarde impossible : " << erreur << '\n';
+    if (!erreur.empty()) Journal::avertissement("Sauvegarde impossible : " + erreur);
 }
 
 std::string JeuPrincipal::_cle(int monde, int niveau) const {
