@@ -232,6 +232,18 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     jeu.etoiles = {{"m\xff.txt#0", 1}};
     EXPECT_NE(jeu._texte_sauvegarde().find("m\xEF\xBF\xBD.txt#0"), std::string::npos);
 
+    // Beaucoup de clés se lisent et se réécrivent sans tout reparcourir à chaque clé.
+    std::string nombreuses = "{\"partie\":{\"etoiles\":{";
+    for (int i = 0; i < 50000; ++i) nombreuses += (i ? ",\"" : "\"") + std::to_string(i) + "#0\":2";
+    dossier.ecrire("progression.cfg", nombreuses + "}}}");
+    jeu._lire_sauvegarde();
+    EXPECT_EQ(jeu.etoiles.size(), 50000u);
+    jeu._sauver();
+    JeuPrincipal relu;
+    preparer(relu);
+    relu._lire_sauvegarde();
+    EXPECT_EQ(relu.etoiles, jeu.etoiles);
+
     // Une longue valeur inconnue n'empêche pas de lire le reste ; 100 Mo ne sont pas un fichier à nous.
     const std::string long_ = "{\"partie\":{\"seances\":5,\"x\":\"" + std::string(1u << 20, 'a') + "\"}}";
     dossier.ecrire("progression.cfg", long_);

@@ -70,10 +70,10 @@ public:
     void _lire_sauvegarde();
     // Applique le texte d'un fichier de progression ; faux quand ce n'est pas un objet JSON lisible.
     bool _lire_texte_sauvegarde(std::string_view texte);
-    void _appliquer_sauvegarde(const nlohmann::ordered_json& fichier);
-    static bool _bool_sauve(const nlohmann::ordered_json& valeur, bool defaut);
-    static int _entier_sauve(const nlohmann::ordered_json& valeur, int minimum, int maximum);
-    static std::map<std::string, int> _compteurs_valides(const nlohmann::ordered_json& valeur, int maximum);
+    void _appliquer_sauvegarde(const nlohmann::json& fichier);
+    static bool _bool_sauve(const nlohmann::json& valeur, bool defaut);
+    static int _entier_sauve(const nlohmann::json& valeur, int minimum, int maximum);
+    static std::map<std::string, int> _compteurs_valides(const nlohmann::json& valeur, int maximum);
     void _sauver();
     // Tout l'état sauvé, tel qu'il est écrit dans le fichier.
     std::string _texte_sauvegarde() const;

@@ -16,7 +16,10 @@
 #include "son.h"
 #include "syllabes.h"
 
-using Json = nlohmann::ordered_json;
+// Lu dans un objet trié : l'objet ordonné cherche chaque clé de bout en bout, et un fichier de
+// 100 000 clés prendrait des minutes. L'ordre des clés ne compte qu'à l'écriture.
+using Json = nlohmann::json;
+using JsonOrdonne = nlohmann::ordered_json;
 
 namespace {
 // Notre fichier a trois niveaux d'imbrication ; au-delà c'est autre chose, et une imbrication
@@ -172,28 +175,26 @@ void JeuPrincipal::_appliquer_sauvegarde(const Json& fichier) {
 }
 
 std::string JeuPrincipal::_texte_sauvegarde() const {
-    Json partie = Json::object();
-    partie["etoiles"] = Json::object();
-    for (const auto& [cle, n] : etoiles) partie["etoiles"][cle] = n;
-    partie["a_revoir"] = Json::object();
-    for (const auto& [id, n] : a_revoir) partie["a_revoir"][id] = n;
-    partie["regles_vues"] = Json::object();
-    for (const auto& [id, vu] : regles_vues) partie["regles_vues"][id] = vu;
+    // Les tables sont converties d'un bloc : remplies clé par clé, l'objet ordonné serait quadratique.
+    JsonOrdonne partie = JsonOrdonne::object();
+    partie["etoiles"] = JsonOrdonne(etoiles);
+    partie["a_revoir"] = JsonOrdonne(a_revoir);
+    partie["regles_vues"] = JsonOrdonne(regles_vues);
     partie["seances"] = seances;
     partie["monde"] = monde_i;
 
-    Json options = Json::object();
+    JsonOrdonne options = JsonOrdonne::object();
     options["theme"] = theme_visuel;
     options["couleurs"] = Syl::actif;
     options["palette"] = Syl::palette();
     options["sons"] = son ? son->effets_actifs : _effets_actifs_repli;
     options["musique"] = son ? son->musique_active : _musique_active_repli;
 
-    Json fichier = Json::object();
+    JsonOrdonne fichier = JsonOrdonne::object();
     fichier["partie"] = std::move(partie);
     fichier["options"] = std::move(options);
     // Un nom de fichier de monde peut ne pas être de l'UTF-8 valide : on le remplace au lieu d'échouer.
-    return fichier.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return fichier.dump(2, ' ', false, JsonOrdonne::error_handler_t::replace) + "\n";
 }
 
 void JeuPrincipal::_sauver() {
