@@ -49,3 +49,7 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+# Les sons du jeu, fabriqués par outils/sons/ (les fichiers de sons/ sont versionnés).
+sons: build
+	./$(RELEASE)/sons sons
