@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "aide_donnees.h"
+#include "moteur/mixeur.h"
 #include "moteur/operations_fichier.h"
 #include "moteur/plateforme.h"
 #include "principal/jeu_principal.h"
+#include "son.h"
 #include "syllabes.h"
 
 namespace {
@@ -357,6 +359,27 @@ TEST_F(Progression, LeDossierDeDonneesEstCreeAuBesoin) {
     jeu._sauver();
     EXPECT_NE(dossier.lire("neuf/tirlivane/progression.cfg"), "");
     setenv("TIRLIVANE_DONNEES", dossier.chemin().c_str(), 1);
+}
+
+TEST_F(Progression, LesOptionsDeSonPassentParLeGestionnaire) {
+    Mixeur mixeur;
+    Son son(mixeur);
+    son.demarrer();
+    jeu.son = &son;
+    const int effets = mixeur.index_bus("Effets"), musique = mixeur.index_bus("Musique");
+    dossier.ecrire("progression.cfg", R"({"options":{"sons":false,"musique":true}})");
+    jeu._lire_sauvegarde();
+    EXPECT_FALSE(son.effets_actifs);
+    EXPECT_TRUE(son.musique_active);
+    EXPECT_TRUE(mixeur.muet(effets));
+    EXPECT_FALSE(mixeur.muet(musique));
+
+    son.effets_actifs = true;
+    son.musique_active = false;
+    jeu._sauver();
+    const auto ecrit = nlohmann::json::parse(dossier.lire("progression.cfg"));
+    EXPECT_EQ(ecrit["options"]["sons"], true);
+    EXPECT_EQ(ecrit["options"]["musique"], false);
 }
 
 TEST_F(Progression, CleDeNiveauEtResumesDesMondes) {
