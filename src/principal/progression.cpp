@@ -22,8 +22,8 @@ using Json = nlohmann::json;
 using JsonOrdonne = nlohmann::ordered_json;
 
 namespace {
-// Notre fichier a trois niveaux d'imbrication ; au-delà c'est autre chose, et une imbrication
-// sans fin épuiserait la pile des fonctions récursives de la bibliothèque.
+// Notre fichier a trois niveaux d'imbrication ; au-delà ce n'est pas le nôtre. La bibliothèque
+// écrit et copie récursivement : une imbrication sans fin y épuiserait la pile.
 constexpr int PROFONDEUR_MAX = 32;
 constexpr int SEANCES_MAX = 1000000;
 // Un vrai fichier fait quelques kilo-octets ; bien au-delà ce n'est pas le nôtre, et le lire
