@@ -3,6 +3,8 @@ JOBS ?= $(shell nproc)
 CMAKE_COMMUN = -G Ninja
 RELEASE = build/release
 TEST = build/test
+FUZZ = build/fuzz
+FUZZ_TEMPS ?= 60
 
 .PHONY: all build run test check bench apercus sons fuzz deps clean
 
@@ -31,6 +33,19 @@ bench: build
 
 apercus: build
 	./$(RELEASE)/apercu build/apercus
+
+# Chaque cible de fuzz/ tourne FUZZ_TEMPS secondes ; un plantage laisse son entrée dans build/fuzz/.
+fuzz: deps
+	cmake -S . -B $(FUZZ) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTIRLIVANE_FUZZ=ON -DTIRLIVANE_TESTS=OFF -DTIRLIVANE_OUTILS=OFF
+	cmake --build $(FUZZ) -j $(JOBS)
+	@set -e; for f in $(FUZZ)/fuzz_*; do \
+	  nom=$$(basename $$f); cible=$${nom#fuzz_}; corpus=$(FUZZ)/corpus_$$cible; mkdir -p $$corpus; \
+	  if [ -d fuzz/corpus_$$cible ]; then cp -n fuzz/corpus_$$cible/* $$corpus/; fi; \
+	  dico=; if [ -f fuzz/$$cible.dict ]; then dico=-dict=fuzz/$$cible.dict; fi; \
+	  echo "== $$nom ($(FUZZ_TEMPS) s)"; \
+	  ./$$f -max_total_time=$(FUZZ_TEMPS) -print_final_stats=1 -artifact_prefix=$(FUZZ)/ $$dico $$corpus; \
+	done
 
 clean:
 	rm -rf build

@@ -19,6 +19,12 @@ public:
     // Tout le fichier, chaque octet invalide remplacé par U+FFFD ; faux s'il ne s'ouvre pas.
     static bool lire_texte(const std::string& chemin, std::string& contenu);
     static bool existe(const std::string& chemin);
+    // Remplace le fichier d'un coup : frère « .tmp », fsync, close vérifié, rename, fsync du dossier.
+    // Rend le texte de l'erreur, vide quand tout est écrit ; en cas d'échec le fichier d'avant
+    // reste entier et le frère temporaire est effacé.
+    static std::string ecrire_atomiquement(const std::string& chemin, std::string_view octets);
+    // Crée le dossier et ses parents au besoin ; faux s'il n'existe toujours pas.
+    static bool creer_dossier(const std::string& chemin);
     // Dernier élément d'un chemin.
     static std::string nom(std::string_view chemin);
     static std::string joindre(std::string_view dossier, std::string_view nom);

@@ -1,0 +1,397 @@
+// Le fichier de progression : règles de lecture, aller-retour, octets hostiles, pannes, fichier illisible.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "aide_donnees.h"
+#include "moteur/mixeur.h"
+#include "moteur/operations_fichier.h"
+#include "moteur/plateforme.h"
+#include "principal/jeu_principal.h"
+#include "son.h"
+#include "syllabes.h"
+
+namespace {
+// Une énigme valide, une fautive (sans « bon: »), deux règles, des ids piégeux.
+const char* CONTENU = R"(=== quiz
+id: chat
+bon: chat
+faux: chien
+=== quiz
+id: abîmé
+=== regle
+id: r_accents
+titre: Les accents
+=== quiz
+id: clé "é" \
+bon: x
+faux: y
+=== regle
+id: règle « é » "q" \
+titre: Piège
+)";
+
+void preparer(JeuPrincipal& jeu, int nb_mondes = 3) {
+    jeu.enigmes.charger_texte(CONTENU, "e.txt");
+    jeu._verifier_enigmes();
+    for (int i = 0; i < nb_mondes; ++i) jeu.mondes.emplace_back().fichier = std::string(1, char('a' + i)) + ".txt";
+}
+
+std::string decrire(const std::map<std::string, int>& m) {
+    std::string out;
+    for (const auto& [k, v] : m) out += (out.empty() ? "" : ",") + k + "=" + std::to_string(v);
+    return out;
+}
+
+struct Progression : ::testing::Test {
+    Progression() {
+        // Des valeurs qui ne sont pas les défauts : une lecture qui n'applique rien se voit.
+        Syl::actif = false;
+        Syl::choisir_palette(1);
+        Plateforme::definir_harnais(false);
+        preparer(jeu);
+    }
+    ~Progression() override {
+        OperationsFichier::retirer_pannes();
+        Plateforme::definir_harnais(false);
+        Syl::actif = true;
+        Syl::choisir_palette(0);
+    }
+    DossierDonnees dossier;
+    JeuPrincipal jeu;
+};
+
+using Lu = std::function<std::string(const JeuPrincipal&)>;
+const Lu ETOILES = [](const JeuPrincipal& j) { return decrire(j.etoiles); };
+const Lu A_REVOIR = [](const JeuPrincipal& j) { return decrire(j.a_revoir); };
+const Lu SEANCES = [](const JeuPrincipal& j) { return std::to_string(j.seances); };
+const Lu MONDE = [](const JeuPrincipal& j) { return std::to_string(j.monde_i); };
+const Lu THEME = [](const JeuPrincipal& j) { return j.theme_visuel; };
+const Lu COULEURS = [](const JeuPrincipal&) { return std::string(Syl::actif ? "oui" : "non"); };
+const Lu PALETTE = [](const JeuPrincipal&) { return std::to_string(Syl::palette()); };
+const Lu SONS = [](const JeuPrincipal& j) {
+    return std::string(j._effets_actifs_repli ? "oui" : "non") + (j._musique_active_repli ? "/oui" : "/non");
+};
+const Lu REGLES = [](const JeuPrincipal& j) {
+    std::string out;
+    for (const auto& [k, v] : j.regles_vues) out += (out.empty() ? "" : ",") + k + (v ? "" : "=faux");
+    return out;
+};
+}  // namespace
+
+TEST_F(Progression, ReglesDeLecture) {
+    struct Cas {
+        const char* fichier;
+        Lu lu;
+        const char* attendu;
+        int nb_mondes = 3;
+    };
+    const Cas cas[] = {
+        {R"({"partie":{"etoiles":{"a":5,"b":0,"c":-1,"d":"3"}}})", ETOILES, "a=3"},
+        {R"({"partie":{"etoiles":{"a":2.0,"b":true,"c":1,"d":null,"e":[2]}}})", ETOILES, "c=1"},
+        {R"({"partie":{"etoiles":[1,2]}})", ETOILES, ""},
+        {R"({"partie":{"a_revoir":{"chat":7,"disparu":1,"abîmé":1,"r_accents":2}}})", A_REVOIR, "chat=2"},
+        {R"({"partie":{"a_revoir":{"chat":0}}})", A_REVOIR, ""},
+        {R"({"partie":{"seances":-4}})", SEANCES, "0"},
+        {R"({"partie":{"seances":2000000}})", SEANCES, "1000000"},
+        {R"({"partie":{"seances":2.5}})", SEANCES, "0"},
+        {R"({"partie":{"seances":"x"}})", SEANCES, "0"},
+        {R"({"partie":{"seances":17}})", SEANCES, "17"},
+        {R"({"partie":{"seances":18446744073709551615}})", SEANCES, "1000000"},
+        {R"({"partie":{"seances":-9223372036854775808}})", SEANCES, "0"},
+        {R"({"partie":{"monde":9}})", MONDE, "2"},
+        {R"({"partie":{"monde":9}})", MONDE, "0", 0},
+        {R"({"partie":{"monde":1}})", MONDE, "1"},
+        {R"({"options":{"palette":5}})", PALETTE, "1"},
+        {R"({"options":{"palette":"1"}})", PALETTE, "0"},
+        {R"({"options":{}})", PALETTE, "0"},
+        {R"({"options":{"couleurs":"non"}})", COULEURS, "oui"},
+        {R"({"options":{"couleurs":false}})", COULEURS, "non"},
+        {R"({"options":{"halloween":true}})", THEME, "halloween"},
+        {R"({"options":{"theme":"","halloween":true}})", THEME, ""},
+        {R"({"options":{"theme":"pirate"}})", THEME, ""},
+        {R"({"options":{"theme":null,"halloween":true}})", THEME, ""},
+        {R"({"options":{"theme":"noel","halloween":true}})", THEME, "noel"},
+        {R"({"options":{"halloween":"oui"}})", THEME, ""},
+        {R"({"partie":{"regles_vues":{"r_accents":1}}})", REGLES, ""},
+        {R"({"partie":{"regles_vues":{"r_accents":true,"chat":true,"inconnue":true,"abîmé":true}}})", REGLES,
+         "r_accents"},
+        {R"({"partie":{"regles_vues":{"r_accents":false}}})", REGLES, ""},
+        {R"({"options":{"sons":false,"musique":"non"}})", SONS, "non/oui"},
+        {R"({"options":{"sons":1,"musique":false}})", SONS, "oui/non"},
+        {R"({"partie":3,"options":[]})", SEANCES, "0"},
+        {R"({"partie":3,"options":[]})", COULEURS, "oui"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        Syl::actif = false;
+        Syl::choisir_palette(1);
+        JeuPrincipal j;
+        preparer(j, c.nb_mondes);
+        j._effets_actifs_repli = j._musique_active_repli = false;
+        j.regles_vues["r_accents"] = true;  // vidée avant d'être remplie
+        dossier.ecrire("progression.cfg", c.fichier);
+        j._lire_sauvegarde();
+        EXPECT_FALSE(j._sauvegarde_illisible);
+        EXPECT_EQ(c.lu(j), c.attendu);
+    }
+}
+
+TEST_F(Progression, AllerRetourDeChaqueChampAvecDesClesPiegeuses) {
+    jeu.etoiles = {{"forêt \"sombre\" \\ é.txt#0", 2}, {"a.txt#11", 3}, {"", 1}};
+    jeu.a_revoir = {{"chat", 1}, {"clé \"é\" \\", 2}};
+    jeu.regles_vues = {{"r_accents", true}, {"règle « é » \"q\" \\", true}};
+    jeu.seances = 1000000;
+    jeu.monde_i = 2;
+    jeu.theme_visuel = "noel";
+    Syl::actif = false;
+    Syl::choisir_palette(1);
+    jeu._effets_actifs_repli = false;
+    jeu._musique_active_repli = true;
+    jeu._sauver();
+
+    // Sections et clés dans l'ordre convenu ; entiers en entiers, drapeaux en booléens.
+    const auto ecrit = nlohmann::ordered_json::parse(dossier.lire("progression.cfg"));
+    std::vector<std::string> cles;
+    for (const auto& [section, valeurs] : ecrit.items())
+        for (const auto& [cle, v] : valeurs.items()) cles.push_back(section + "/" + cle);
+    EXPECT_EQ(cles, (std::vector<std::string>{"partie/etoiles", "partie/a_revoir", "partie/regles_vues",
+                                              "partie/seances", "partie/monde", "options/theme",
+                                              "options/couleurs", "options/palette", "options/sons",
+                                              "options/musique"}));
+    EXPECT_TRUE(ecrit["partie"]["seances"].is_number_integer());
+    EXPECT_TRUE(ecrit["options"]["couleurs"].is_boolean());
+
+    Syl::actif = true;
+    Syl::choisir_palette(0);
+    JeuPrincipal relu;
+    preparer(relu);
+    relu._lire_sauvegarde();
+    EXPECT_EQ(relu.etoiles, jeu.etoiles);
+    EXPECT_EQ(relu.a_revoir, jeu.a_revoir);
+    EXPECT_EQ(relu.regles_vues, jeu.regles_vues);
+    EXPECT_EQ(relu.seances, 1000000);
+    EXPECT_EQ(relu.monde_i, 2);
+    EXPECT_EQ(relu.theme_visuel, "noel");
+    EXPECT_FALSE(Syl::actif);
+    EXPECT_EQ(Syl::palette(), 1);
+    EXPECT_FALSE(relu._effets_actifs_repli);
+    EXPECT_TRUE(relu._musique_active_repli);
+    // Relire puis réécrire donne le même fichier, octet pour octet.
+    EXPECT_EQ(relu._texte_sauvegarde(), dossier.lire("progression.cfg"));
+}
+
+TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
+    std::mt19937 alea(7);
+    std::string binaire(4096, '\0');
+    for (char& c : binaire) c = static_cast<char>(alea());
+    const std::string cas[] = {
+        "",
+        "{",
+        "\xff\xfe{\"partie\":{}}",
+        binaire,
+        std::string(1000000, '['),
+        std::string(1000000, '{'),
+        [] { std::string s; for (int i = 0; i < 200000; ++i) s += "{\"a\":"; return s; }(),
+        "[1,2,3]",
+        "\"texte\"",
+        "{\"partie\":{\"etoiles\":{\"a\":1}}} reste",
+        "{\"partie\":{\"seances\":\"\\ud800\"}}",
+        "{\"partie\":{\"seances\":1e400}}",  // refusé en bloc par la bibliothèque
+    };
+    for (const std::string& octets : cas) {
+        SCOPED_TRACE(octets.substr(0, 40));
+        JeuPrincipal j;
+        preparer(j);
+        dossier.ecrire("progression.cfg", octets);
+        j._lire_sauvegarde();
+        EXPECT_TRUE(j.etoiles.empty());
+        EXPECT_EQ(j.seances, 0);
+        EXPECT_TRUE(j._sauvegarde_illisible);
+    }
+
+    // Chaque troncature d'un vrai fichier : jamais de plantage, le fichier entier seul se relit.
+    jeu.etoiles = {{"a.txt#0", 2}};
+    jeu.seances = 12;
+    const std::string complet = jeu._texte_sauvegarde();
+    for (std::size_t n = 0; n + 1 < complet.size(); ++n) {
+        JeuPrincipal j;
+        preparer(j);
+        EXPECT_FALSE(j._lire_texte_sauvegarde(std::string_view(complet).substr(0, n))) << n;
+    }
+
+    // Un octet invalide dans une clé est remplacé à la lecture ; la clé garde sa place.
+    dossier.ecrire("progression.cfg", "{\"partie\":{\"etoiles\":{\"a\xff\":2}}}");
+    jeu._lire_sauvegarde();
+    EXPECT_EQ(decrire(jeu.etoiles), "a\xEF\xBF\xBD=2");
+
+    // Un nom de fichier de monde qui n'est pas de l'UTF-8 s'écrit quand même.
+    jeu.etoiles = {{"m\xff.txt#0", 1}};
+    EXPECT_NE(jeu._texte_sauvegarde().find("m\xEF\xBF\xBD.txt#0"), std::string::npos);
+
+    // Beaucoup de clés se lisent et se réécrivent sans tout reparcourir à chaque clé.
+    std::string nombreuses = "{\"partie\":{\"etoiles\":{";
+    for (int i = 0; i < 50000; ++i) nombreuses += (i ? ",\"" : "\"") + std::to_string(i) + "#0\":2";
+    dossier.ecrire("progression.cfg", nombreuses + "}}}");
+    jeu._lire_sauvegarde();
+    EXPECT_EQ(jeu.etoiles.size(), 50000u);
+    jeu._sauver();
+    JeuPrincipal relu;
+    preparer(relu);
+    relu._lire_sauvegarde();
+    EXPECT_EQ(relu.etoiles, jeu.etoiles);
+
+    // Une longue valeur inconnue n'empêche pas de lire le reste ; 100 Mo ne sont pas un fichier à nous.
+    const std::string long_ = "{\"partie\":{\"seances\":5,\"x\":\"" + std::string(1u << 20, 'a') + "\"}}";
+    dossier.ecrire("progression.cfg", long_);
+    jeu._lire_sauvegarde();
+    EXPECT_EQ(jeu.seances, 5);
+    EXPECT_FALSE(jeu._sauvegarde_illisible);
+    dossier.ecrire("progression.cfg", long_ + std::string(100u << 20, ' '));
+    JeuPrincipal j;
+    preparer(j);
+    j._lire_sauvegarde();
+    EXPECT_EQ(j.seances, 0);
+    EXPECT_TRUE(j._sauvegarde_illisible);
+}
+
+TEST_F(Progression, SauvegardeRateeDitPourquoiEtNeToucheARien) {
+    jeu.seances = 3;
+    jeu._sauver();
+    const std::string avant = dossier.lire("progression.cfg");
+    for (const EtapeFichier etape : {EtapeFichier::ouvrir, EtapeFichier::ecrire, EtapeFichier::synchroniser,
+                                     EtapeFichier::fermer, EtapeFichier::renommer})
+        for (const int code : {EIO, ENOSPC, 0}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(etape)) + " " + std::to_string(code));
+            // 0 : des écritures courtes, puis le disque plein au beau milieu du fichier.
+            if (code == 0 && etape != EtapeFichier::ecrire) continue;
+            if (code == 0) {
+                OperationsFichier::limiter_ecritures(16);
+                OperationsFichier::injecter_panne(etape, ENOSPC, 4);
+            } else {
+                OperationsFichier::injecter_panne(etape, code);
+            }
+            jeu.seances = 9;
+            ::testing::internal::CaptureStderr();
+            jeu._sauver();
+            const std::string journal = ::testing::internal::GetCapturedStderr();
+            OperationsFichier::retirer_pannes();
+            EXPECT_NE(journal.find(std::string("Sauvegarde impossible : ") + std::strerror(code ? code : ENOSPC) + "\n"),
+                      std::string::npos)
+                << journal;
+            EXPECT_EQ(jeu.seances, 9);
+            EXPECT_EQ(dossier.lire("progression.cfg"), avant);
+            EXPECT_FALSE(dossier.existe("progression.cfg.tmp"));
+            JeuPrincipal relu;
+            preparer(relu);
+            relu._lire_sauvegarde();
+            EXPECT_EQ(relu.seances, 3);
+        }
+    // La sauvegarde suivante écrit tout de nouveau.
+    jeu._sauver();
+    JeuPrincipal relu;
+    preparer(relu);
+    relu._lire_sauvegarde();
+    EXPECT_EQ(relu.seances, 9);
+}
+
+TEST_F(Progression, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
+    const std::string abime = "{\"partie\":{\"etoiles\":{\"a.txt#0\":3,\"b.txt#0\":2";
+    dossier.ecrire("progression.cfg.illisible", "plus ancien");
+    dossier.ecrire("progression.cfg", abime);
+    jeu._lire_sauvegarde();
+    EXPECT_TRUE(jeu.etoiles.empty());
+    EXPECT_EQ(dossier.lire("progression.cfg"), abime);  // la lecture ne déplace rien
+    jeu.seances = 1;
+    // S'il ne peut pas être mis de côté, rien n'est écrit par-dessus ; on réessaie la fois suivante.
+    OperationsFichier::injecter_panne(EtapeFichier::renommer, EIO);
+    ::testing::internal::CaptureStderr();
+    jeu._sauver();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Sauvegarde impossible : "), std::string::npos);
+    EXPECT_EQ(dossier.lire("progression.cfg"), abime);
+    EXPECT_EQ(dossier.lire("progression.cfg.illisible"), "plus ancien");
+    jeu._sauver();
+    EXPECT_EQ(dossier.lire("progression.cfg.illisible"), abime);
+    EXPECT_EQ(dossier.lire("progression.cfg"), jeu._texte_sauvegarde());
+    // Une fois mis de côté, il n'est plus remplacé par les sauvegardes suivantes.
+    jeu.seances = 2;
+    jeu._sauver();
+    EXPECT_EQ(dossier.lire("progression.cfg.illisible"), abime);
+
+    // Un fichier lisible, même plein de valeurs fausses, est simplement réparé et remplacé.
+    DossierDonnees autre;
+    autre.ecrire("progression.cfg", R"({"partie":{"seances":"beaucoup"}})");
+    JeuPrincipal j;
+    preparer(j);
+    j._lire_sauvegarde();
+    j._sauver();
+    EXPECT_FALSE(autre.existe("progression.cfg.illisible"));
+}
+
+TEST_F(Progression, RienNestLuNiEcritSousLeHarnaisNiEcritEnModeTest) {
+    dossier.ecrire("progression.cfg", R"({"partie":{"seances":5}} et du bruit)");
+    Plateforme::definir_harnais(true);
+    jeu._lire_sauvegarde();
+    EXPECT_FALSE(jeu._sauvegarde_illisible);
+    jeu.seances = 8;
+    jeu._sauver();
+    EXPECT_EQ(dossier.lire("progression.cfg"), R"({"partie":{"seances":5}} et du bruit)");
+    EXPECT_FALSE(dossier.existe("progression.cfg.illisible"));
+
+    Plateforme::definir_harnais(false);
+    DossierDonnees vide;
+    jeu.mode = "test";
+    jeu._sauver();
+    EXPECT_FALSE(vide.existe("progression.cfg"));
+    jeu.mode = "titre";
+    jeu._sauver();
+    EXPECT_TRUE(vide.existe("progression.cfg"));
+}
+
+TEST_F(Progression, LeDossierDeDonneesEstCreeAuBesoin) {
+    setenv("TIRLIVANE_DONNEES", dossier.fichier("neuf/tirlivane").c_str(), 1);
+    jeu.seances = 4;
+    jeu._sauver();
+    EXPECT_NE(dossier.lire("neuf/tirlivane/progression.cfg"), "");
+    setenv("TIRLIVANE_DONNEES", dossier.chemin().c_str(), 1);
+}
+
+TEST_F(Progression, LesOptionsDeSonPassentParLeGestionnaire) {
+    Mixeur mixeur;
+    Son son(mixeur);
+    son.demarrer();
+    jeu.son = &son;
+    const int effets = mixeur.index_bus("Effets"), musique = mixeur.index_bus("Musique");
+    dossier.ecrire("progression.cfg", R"({"options":{"sons":false,"musique":true}})");
+    jeu._lire_sauvegarde();
+    EXPECT_FALSE(son.effets_actifs);
+    EXPECT_TRUE(son.musique_active);
+    EXPECT_TRUE(mixeur.muet(effets));
+    EXPECT_FALSE(mixeur.muet(musique));
+
+    son.effets_actifs = true;
+    son.musique_active = false;
+    jeu._sauver();
+    const auto ecrit = nlohmann::json::parse(dossier.lire("progression.cfg"));
+    EXPECT_EQ(ecrit["options"]["sons"], true);
+    EXPECT_EQ(ecrit["options"]["musique"], false);
+}
+
+TEST_F(Progression, CleDeNiveauEtResumesDesMondes) {
+    const Bloc niveau;
+    jeu.mondes[1] = Monde{"foret.txt", "", "", {}, "", {&niveau, &niveau, &niveau}};
+    EXPECT_EQ(jeu._cle(1, 1), "foret.txt#1");
+    jeu.etoiles = {{"foret.txt#0", 1}, {"foret.txt#2", 3}, {"a.txt#1", 3}};
+    EXPECT_FALSE(jeu._monde_termine(1));
+    EXPECT_EQ(jeu._etoiles_monde(1), 4);
+    jeu.etoiles["foret.txt#1"] = 2;
+    EXPECT_TRUE(jeu._monde_termine(1));
+    EXPECT_EQ(jeu._etoiles_monde(1), 6);
+    EXPECT_EQ(jeu._etoiles_monde(9), 0);
+    EXPECT_FALSE(jeu._monde_termine(-1));
+}
