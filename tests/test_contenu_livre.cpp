@@ -190,7 +190,9 @@ TEST_F(ContenuLivre, LesNiveauxSAllongentDansChaqueMonde) {
     for (const Bloc* n : niveaux()) {
         const long long k = Jeux::entier(Banque::val(*n, "enigmes", "4")).value_or(0);
         auto it = precedent.find(n->fichier);
-        if (it != precedent.end()) EXPECT_GE(k, it->second) << n->source;
+        if (it != precedent.end()) {
+            EXPECT_GE(k, it->second) << n->source;
+        }
         precedent[n->fichier] = k;
     }
 }
