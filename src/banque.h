@@ -1,11 +1,11 @@
 // Banque : lit les fichiers de contenu en blocs de valeurs par clé, sans jamais échouer.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,7 +78,18 @@ private:
     // Lit un texte déjà valide en UTF-8.
     void _lire(std::string_view txt, std::string_view nom);
     void _finir(Bloc&& b);
-    std::unordered_map<std::string, std::size_t> _index_id;  // id -> premier bloc
+    void _indexer(std::string_view id, std::size_t rang);
+    // Le premier bloc lu avec cet id, ou nullptr.
+    const Bloc* _chercher_id(std::string_view id) const;
+
+    // id -> premier bloc : table à adressage ouvert (empreinte, rang + 1), sans nœud à allouer,
+    // car le chargement de gros corpus passait surtout son temps dans les nœuds d'une table classique.
+    struct Case {
+        std::uint32_t empreinte = 0;
+        std::uint32_t rang = 0;  // 0 : case libre
+    };
+    std::vector<Case> _index_id;
+    std::size_t _nb_ids = 0;
 };
 
 template <class F>

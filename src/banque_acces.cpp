@@ -79,8 +79,8 @@ std::string Banque::texte(const Bloc& b, std::string_view cle) {
 
 const Bloc& Banque::par_id(std::string_view id) const {
     static const Bloc VIDE;
-    const auto it = _index_id.find(std::string(id));
-    return it == _index_id.end() ? VIDE : blocs[it->second];
+    const Bloc* b = _chercher_id(id);
+    return b ? *b : VIDE;
 }
 
 std::vector<const Bloc*> Banque::par_type(std::string_view type) const {

@@ -186,6 +186,7 @@ TexteStyle Syl::bb(std::string_view s) {
     const std::u32string texte = Utf8::decoder(s);
     const Vue v(texte);
     TexteStyle out;
+    out.reserve(v.size() / 2 + 1);  // estimation : un texte courant donne moins d'un segment pour deux caractères
     std::size_t debut = 0;
     for (std::size_t i = 0; i <= v.size(); ++i) {
         if (i < v.size() && !est_separateur(v[i])) continue;

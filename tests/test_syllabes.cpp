@@ -108,6 +108,7 @@ TEST_F(SylTest, GrisageAutomatique) {
         {"hé/las", "hé|c1; las|c2"},
         {"Ma/ïs", "Ma|c1; ïs|c2"},
         {"AOÛT/", "AOÛT|c1"},
+        {"L'OURS/", "L'OURS|c1"},                         // exceptions comparées en minuscules
         {"chat//", "chat|c1"},                             // la dernière syllabe est vide
         {"é/té", "é|c1; té|c2"},
     });
