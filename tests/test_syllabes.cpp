@@ -108,6 +108,7 @@ TEST_F(SylTest, GrisageAutomatique) {
         {"hé/las", "hé|c1; las|c2"},
         {"Ma/ïs", "Ma|c1; ïs|c2"},
         {"AOÛT/", "AOÛT|c1"},
+        {"L'OURS/", "L'OURS|c1"},                         // exceptions comparées en minuscules
         {"chat//", "chat|c1"},                             // la dernière syllabe est vide
         {"é/té", "é|c1; té|c2"},
     });
@@ -219,4 +220,8 @@ TEST_F(SylTest, ContenusHostiles) {
         verifier_invariants(gros);
     }
     verifier_invariants("(" + std::string(1u << 20, 'a') + ")");  // un seul segment de 1 Mo
+    Hasard::Generateur g(11);
+    std::string binaire(256u << 10, '\0');
+    for (char& c : binaire) c = static_cast<char>(g() % 256);
+    verifier_invariants(binaire);
 }
