@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "moteur/utf8.h"
+
 // Valeurs d'un bloc : chaque clé garde la liste de ses valeurs, clés dans l'ordre d'apparition.
 struct Champs {
     std::vector<std::pair<std::string, std::vector<std::string>>> entrees;
@@ -56,6 +58,18 @@ public:
     static std::vector<std::string> decouper(std::string_view s);
     static std::string texte(const Bloc& b, std::string_view cle);
 
+    // Les mêmes lectures sans rien copier, pour les vérifications de gros contenus.
+    // Chaque morceau de `s` tel que le donne decouper ; `f` rend faux pour arrêter (rend alors faux).
+    template <class F>
+    static bool pour_chaque_morceau(std::string_view s, F&& f);
+    // Les morceaux de toutes les valeurs de la clé, dans l'ordre de liste.
+    template <class F>
+    static bool pour_chaque_morceau(const Bloc& b, std::string_view cle, F&& f);
+    static std::size_t nombre_morceaux(std::string_view s);
+    static std::size_t nombre_morceaux(const Bloc& b, std::string_view cle);
+    // Comme val sans défaut : la première valeur, vide quand la clé manque.
+    static std::string_view premiere_valeur(const Bloc& b, std::string_view cle);
+
     // Le premier bloc lu avec cet id, ou un bloc vide.
     const Bloc& par_id(std::string_view id) const;
     std::vector<const Bloc*> par_type(std::string_view type) const;
@@ -77,3 +91,24 @@ private:
     std::vector<Case> _index_id;
     std::size_t _nb_ids = 0;
 };
+
+template <class F>
+bool Banque::pour_chaque_morceau(std::string_view s, F&& f) {
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == '|' || s[i] == '\n') {
+            const std::string_view morceau = Utf8::rogner(s.substr(debut, i - debut));
+            if (!morceau.empty() && !f(morceau)) return false;
+            debut = i + 1;
+        }
+    }
+    return true;
+}
+
+template <class F>
+bool Banque::pour_chaque_morceau(const Bloc& b, std::string_view cle, F&& f) {
+    if (const auto* v = b.champs.trouver(cle))
+        for (const auto& valeur : *v)
+            if (!pour_chaque_morceau(std::string_view(valeur), f)) return false;
+    return true;
+}
