@@ -142,7 +142,7 @@ void JeuPrincipal::_appliquer_sauvegarde(const Json& fichier) {
     // Une énigme à revoir doit encore exister, être valide et pouvoir être tirée.
     std::erase_if(a_revoir, [&](const auto& entree) {
         const Bloc& b = enigmes.par_id(entree.first);
-        return b.vide() || !_valides_ens.contains(&b) ||
+        return b.vide() || !std::binary_search(_valides_tries.begin(), _valides_tries.end(), &b) ||
                std::find(Jeux::PAS_AU_HASARD.begin(), Jeux::PAS_AU_HASARD.end(), b.type) != Jeux::PAS_AU_HASARD.end();
     });
 
