@@ -113,7 +113,9 @@ void Application::traiter(const SDL_Event& e) {
 void Application::mettre_en_page() {
     _pour_chaque_arbre([this](Controle& c) {
         if (_canevas_change || c.rect() != Rect(Vec2(), _canevas)) c.definir_rect(Rect(Vec2(), _canevas));
-        c.mettre_en_page();
+        // Quelques tours au plus : un contrôle dont la taille minimale suit sa largeur peut
+        // redemander une mise en page pendant la sienne.
+        for (int tour = 0; tour < 4 && c.mise_en_page_due(); ++tour) c.mettre_en_page();
     });
     _canevas_change = false;
 }
@@ -171,7 +173,7 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 if (_quitte) break;
                 terminer_image();
                 // Sans synchro verticale, ne pas brûler un cœur : environ 60 images par seconde.
-                if (!options.synchro_verticale) {
+                if (!fenetre.synchro_verticale()) {
                     const double ecoule = static_cast<double>(SDL_GetPerformanceCounter() - maintenant) / frequence;
                     if (ecoule < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - ecoule) * 1000));
                 }
