@@ -87,7 +87,7 @@ void Application::_pour_chaque_arbre(const std::function<void(Controle&)>& f) {
         if (n < 0) f(*c);
     f(*_racine);
     for (auto& [n, c] : _calques)
-        if (n > 0) f(*c);
+        if (n >= 0) f(*c);
 }
 
 void Application::commencer_image(double dt) {
@@ -105,6 +105,10 @@ void Application::traiter(const SDL_Event& e) {
         int l = 0, h = 0;
         _fenetre->taille_sortie(l, h);
         definir_taille_sortie(l, h);
+        return;
+    }
+    if ((e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) && _rendu) {
+        _rendu->renouveler();  // textures perdues (Android, Direct3D) : toutes renvoyées au prochain dessin
         return;
     }
     _entrees.traiter_sdl(e);
