@@ -280,3 +280,25 @@ TEST(MiseEnPage, LeCanevasSEtendAuFormatDeLaSortie) {
         ATTENDRE_RECT(plein, 0, 0, cas.canevas_l, cas.canevas_h);
     }
 }
+
+namespace {
+// Ne connaît sa hauteur qu'une fois sa largeur reçue (comme un texte mesuré après coup).
+class HauteurApresCoup : public Controle {
+protected:
+    void _redimensionne() override { definir_taille_min(Vec2(0, std::floor(64000 / taille().x))); }
+};
+}  // namespace
+
+TEST(MiseEnPage, UneTailleMinimaleChangeeEnPleineDispositionEstRattrapeeDansLImage) {
+    Harnais h;
+    auto* v = h.ajouter(std::make_unique<BoiteVerticale>());
+    v->definir_plein_parent(true);
+    auto* a = v->ajouter(std::make_unique<HauteurApresCoup>());
+    auto* b = v->ajouter(bloc(10, 10, "b"));
+    h.avancer();
+    ATTENDRE_RECT(a, 0, 0, 1280, 50);
+    ATTENDRE_RECT(b, 0, 50, 1280, 10);
+    const long long avant = Controle::compteur_mises_en_page();
+    h.avancer(3);
+    EXPECT_EQ(Controle::compteur_mises_en_page(), avant);  // et l'image suivante est calme
+}

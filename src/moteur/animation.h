@@ -94,6 +94,8 @@ private:
         double duree = 0;
     };
 
+    template <class T>
+    Animation& _membre(T (Controle::*lire)() const, void (Controle::*ecrire)(T), T fin, double duree, Courbe c);
     Animation& _ajouter(double duree, Courbe c, std::function<void()> demarrer,
                         std::function<void(double, bool)> appliquer, std::function<void()> appel = nullptr);
     // Avance d'au plus `reste` secondes ; s'arrête sur un rappel, rendu à l'appelant.

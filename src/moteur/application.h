@@ -40,7 +40,7 @@ public:
     Controle& racine() { return *_racine; }
     // Remplace la racine (l'ancienne est détruite).
     void definir_racine(std::unique_ptr<Controle> r);
-    // Le calque de ce numéro, créé au besoin (0 est réservé à la racine).
+    // Le calque de ce numéro, créé au besoin : négatif sous la racine, sinon au-dessus.
     Calque& calque(int numero);
 
     // --- Canevas et sortie

@@ -2,6 +2,7 @@
 #include "moteur/controle.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "moteur/animation.h"
@@ -33,12 +34,9 @@ Controle* Controle::trouver(const std::string& n) {
 }
 
 void Controle::_inserer(std::unique_ptr<Controle> c, std::size_t indice) {
-    if (!c) return;
-    if (c->_parent) {  // déjà placé ailleurs : on le déplace
-        auto propre = c->_parent->retirer(c.get());
-        c.release();
-        c = std::move(propre);
-    }
+    // Un contrôle qui a déjà un parent appartient à ce parent : le déplacer passe par retirer().
+    assert(c && !c->_parent && "ajouter() prend un contrôle sans parent");
+    if (!c || c->_parent) return;
     Controle* brut = c.get();
     brut->_parent = this;
     _enfants.insert(_enfants.begin() + static_cast<std::ptrdiff_t>(std::min(indice, _enfants.size())), std::move(c));
@@ -141,10 +139,10 @@ void Controle::rattacher(bool oui) {
 void Controle::definir_position(Vec2 p) { _position = p; }
 
 void Controle::definir_taille(Vec2 t) {
-    _poser_rect(Rect(_position, t), false);
+    _poser_rect(Rect(_position, t));
 }
 
-void Controle::definir_rect(const Rect& r) { _poser_rect(r, false); }
+void Controle::definir_rect(const Rect& r) { _poser_rect(r); }
 
 void Controle::definir_plein_parent(bool oui) {
     _plein_parent = oui;
@@ -213,15 +211,17 @@ void Controle::mettre_en_page() {
 void Controle::_disposer_si_besoin(bool taille_changee) {
     if (!_sale && !taille_changee) return;
     ++g_mises_en_page;
-    _disposer();
+    // Propre avant de disposer : un enfant qui redemande une mise en page pendant la disposition
+    // (sa taille vient de changer) salit de nouveau ses ancêtres, et l'application refait un tour.
     _sale = false;
+    _disposer();
     // Les enfants que _disposer() n'a pas posés (cachés) sont nettoyés quand même : un enfant
     // sale sous un parent propre briserait la remontée de demander_mise_en_page().
     for (auto& e : _enfants)
         if (e->_sale) e->_disposer_si_besoin(false);
 }
 
-void Controle::_poser_rect(const Rect& r, bool) {
+void Controle::_poser_rect(const Rect& r) {
     const Vec2 m = taille_min_combinee();
     const float l = std::max(r.l, m.x);
     const float h = std::max(r.h, hauteur_pour_largeur(l));
@@ -237,7 +237,7 @@ void Controle::_poser_rect(const Rect& r, bool) {
 }
 
 void Controle::poser(Controle* c, const Rect& r) {
-    c->_poser_rect(Rect(std::round(r.x), std::round(r.y), std::round(r.l), std::round(r.h)), false);
+    c->_poser_rect(Rect(std::round(r.x), std::round(r.y), std::round(r.l), std::round(r.h)));
 }
 
 void Controle::placer_dans(Controle* c, const Rect& cas) const {

@@ -123,7 +123,9 @@ public:
     // À appeler quand la taille minimale ou la disposition des enfants change.
     void demander_mise_en_page();
     bool mise_en_page_due() const { return _sale; }
-    // Met en page ce sous-arbre s'il est sale (l'application le fait une fois par image).
+    // Met en page ce sous-arbre s'il est sale (l'application le fait une fois par image). Un
+    // contrôle ne change pas sa taille minimale dans _redimensionne() sans le redemander : il
+    // coûte alors un tour de plus.
     void mettre_en_page();
 
     // --- Dessin
@@ -247,7 +249,7 @@ private:
     void _eteindre_arbre();
     void _avancer_temps(double dt);
     void _disposer_si_besoin(bool taille_changee);
-    void _poser_rect(const Rect& r, bool forcer);
+    void _poser_rect(const Rect& r);
     void _retirer_animation(const Animation* a);
 
     std::string _nom;

@@ -27,7 +27,7 @@ std::vector<Controle*> Entrees::sous(Vec2 p) const {
     std::vector<Controle*> v;
     // Du calque le plus haut au plus bas ; la racine est au niveau 0.
     for (auto it = _app._calques.rbegin(); it != _app._calques.rend(); ++it)
-        if (it->first > 0) it->second->collecter_sous(p, v);
+        if (it->first >= 0) it->second->collecter_sous(p, v);
     _app._racine->collecter_sous(p, v);
     for (auto it = _app._calques.rbegin(); it != _app._calques.rend(); ++it)
         if (it->first < 0) it->second->collecter_sous(p, v);

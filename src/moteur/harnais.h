@@ -52,6 +52,7 @@ public:
 
 private:
     Vec2 _vers_sortie(Vec2 canevas) const;
+    void _bouton(Vec2 p, BoutonSouris b, bool enfonce, bool double_clic);
 
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _rendu_sdl = nullptr;

@@ -74,6 +74,13 @@ Rendu::~Rendu() { generations_vivantes().erase(_generation); }
 
 bool Rendu::generation_vivante(long long g) { return generations_vivantes().count(g) != 0; }
 
+void Rendu::renouveler() {
+    // Les anciennes textures SDL restent au rendu, qui les libérera en partant.
+    generations_vivantes().erase(_generation);
+    _generation = ++g_derniere_generation;
+    generations_vivantes().insert(_generation);
+}
+
 float Rendu::echelle_pixels() const { return std::sqrt(std::fabs(_base.a * _base.d - _base.b * _base.c)); }
 
 void Rendu::commencer(const Couleur& fond) {
