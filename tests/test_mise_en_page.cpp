@@ -62,10 +62,10 @@ TEST(MiseEnPage, RepartitionNeDescendJamaisSousLeMinimum) {
     };
     const Cas cas[] = {
         {{100, 100}, {1, 1}, 400, {200, 200}},
-        {{400, 100}, {1, 3}, 1280, {400, 880}},   // la part de 320 serait sous 400
+        {{400, 100}, {1, 3}, 1280, {400, 880}},  // la part de 320 serait sous 400
         {{100, 100, 50}, {1, 0, 1}, 450, {175, 100, 175}},
-        {{300, 300}, {1, 1}, 400, {300, 300}},    // trop peu de place : chacun garde son minimum
-        {{10, 20}, {0, 0}, 1000, {10, 20}},       // personne ne s'étend
+        {{300, 300}, {1, 1}, 400, {300, 300}},  // trop peu de place : chacun garde son minimum
+        {{10, 20}, {0, 0}, 1000, {10, 20}},     // personne ne s'étend
     };
     for (const Cas& c : cas) EXPECT_EQ(repartir_extension(c.mins, c.ratios, c.place), c.attendu) << c.place;
 }
@@ -75,7 +75,8 @@ TEST(MiseEnPage, AlignementDeLaPileEtPlacementEnTravers) {
         Alignement alignement;
         float y0, y1;
     };
-    for (const Cas& cas : {Cas{Alignement::Debut, 0, 110}, Cas{Alignement::Centre, 280, 390}, Cas{Alignement::Fin, 560, 670}}) {
+    for (const Cas& cas :
+         {Cas{Alignement::Debut, 0, 110}, Cas{Alignement::Centre, 280, 390}, Cas{Alignement::Fin, 560, 670}}) {
         Harnais h;
         auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
         v->definir_plein_parent(true);
@@ -257,7 +258,7 @@ TEST(MiseEnPage, EnfantsCachesOuLiberesSortentDeLaPile) {
     EXPECT_EQ(c->position().y, 220);
     const PoigneeFaible<Controle> pb(b);
     b->liberer();
-    EXPECT_FALSE(pb);  // la poignée se vide tout de suite
+    EXPECT_FALSE(pb);                // la poignée se vide tout de suite
     EXPECT_EQ(v->nb_enfants(), 3u);  // la destruction attend la fin de la mise à jour
     h.avancer();
     EXPECT_EQ(v->nb_enfants(), 2u);
