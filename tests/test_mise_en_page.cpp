@@ -303,3 +303,49 @@ TEST(MiseEnPage, UneTailleMinimaleChangeeEnPleineDispositionEstRattrapeeDansLIma
     h.avancer(3);
     EXPECT_EQ(Controle::compteur_mises_en_page(), avant);  // et l'image suivante est calme
 }
+
+namespace {
+// Compte ses entrées dans l'arbre et ce qu'il y trouve alors sous lui.
+class Arrivant : public Controle {
+public:
+    int entrees = 0;
+    std::size_t enfants_vus = 0;
+
+protected:
+    void _entree_arbre() override {
+        ++entrees;
+        enfants_vus = 0;
+        for (const auto& e : enfants()) enfants_vus += e->dans_arbre() ? 1 : 0;
+    }
+};
+}  // namespace
+
+TEST(Arbre, EntreeDansLArbrePossessionEtOrdre) {
+    Harnais h;
+    auto a = std::make_unique<Arrivant>();
+    a->definir_nom("a");
+    auto* brut = a.get();
+    brut->ajouter(bloc(1, 1, "x"));
+    brut->ajouter(bloc(1, 1, "y"));
+    EXPECT_EQ(brut->entrees, 0);  // hors de l'application : rien
+    h.ajouter(std::move(a));
+    EXPECT_EQ(brut->entrees, 1);
+    EXPECT_EQ(brut->enfants_vus, 2u);  // ses enfants sont déjà rattachés quand il est prévenu
+    EXPECT_EQ(h.racine().trouver("y"), brut->enfant(1));
+    // L'ordre du dessin : le dernier est devant.
+    Controle* x = brut->trouver("x");
+    x->mettre_devant();
+    EXPECT_EQ(x->indice(), 1);
+    brut->deplacer_enfant(x, 0);
+    EXPECT_EQ(x->indice(), 0);
+    // Retirer rend la propriété : le contrôle vit encore, hors de l'arbre, puis revient.
+    std::unique_ptr<Controle> repris = h.racine().retirer(brut);
+    const PoigneeFaible<Controle> p(brut);
+    EXPECT_TRUE(p);
+    EXPECT_FALSE(brut->dans_arbre());
+    EXPECT_FALSE(x->dans_arbre());
+    h.ajouter(std::move(repris));
+    EXPECT_EQ(brut->entrees, 2);
+    h.racine().retirer(brut);  // jeté : la poignée se vide
+    EXPECT_FALSE(p);
+}
