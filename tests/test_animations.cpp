@@ -62,7 +62,8 @@ TEST(Animations, EtapesEnchaineesEtParalleles) {
     a->animer().echelle(Vec2(2, 2), 0.25).opacite(0, 0.25);
     b->animer().echelle(Vec2(2, 2), 0.5).parallele().opacite(0, 0.25);
     Couleur teinte;
-    b->animer().valeur<Couleur>([&](const Couleur& c) { teinte = c; }, Couleur::rgb(0x000000), Couleur::rgb(0xffffff), 0.5);
+    b->animer().valeur<Couleur>([&](const Couleur& c) { teinte = c; }, Couleur::rgb(0x000000), Couleur::rgb(0xffffff),
+                                0.5);
     h.avancer(15);
     EXPECT_EQ(teinte.en_hex(), "808080");
     EXPECT_EQ(a->echelle(), Vec2(2, 2));

@@ -97,8 +97,8 @@ TEST(Entrees, LePlusHautGagneEtMettreDevantChangeLOrdre) {
     h.appuyer(Vec2(10, 10));
     h.appuyer(Vec2(600, 600));
     h.appuyer(Vec2(75, 75));
-    EXPECT_EQ(j, (Journal{"a:sortie", "effet:entree", "effet:appui", "effet:sortie", "fond:entree", "fond:appui", "fond:sortie",
-                          "a:entree", "a:appui"}));
+    EXPECT_EQ(j, (Journal{"a:sortie", "effet:entree", "effet:appui", "effet:sortie", "fond:entree", "fond:appui",
+                          "fond:sortie", "a:entree", "a:appui"}));
 }
 
 TEST(Entrees, LesControlesAgrandisSontTouchesOuIlsSontDessines) {
@@ -151,7 +151,7 @@ TEST(Entrees, LeFiltreDeLApplicationAvaleLesAppuis) {
     h.appuyer(Vec2(50, 50));
     h.relacher(Vec2(50, 50));
     EXPECT_EQ(j, (Journal{"c:entree", "c:relache"}));  // le survol et le relâché passent
-    EXPECT_EQ(vus, 3);  // mouvement, appui, relâché
+    EXPECT_EQ(vus, 3);                                 // mouvement, appui, relâché
     EXPECT_TRUE(c->survole());
 }
 

@@ -10,8 +10,8 @@
 #include "moteur/texture.h"
 
 namespace {
-constexpr std::uint32_t NOIR = 0x000000ff, BLANC = 0xffffffff, ROUGE = 0xff0000ff, VERT = 0x00ff00ff,
-                        BLEU = 0x0000ffff, JAUNE = 0xffff00ff, GRIS = 0x808080ff;
+constexpr std::uint32_t NOIR = 0x000000ff, BLANC = 0xffffffff, ROUGE = 0xff0000ff, VERT = 0x00ff00ff, BLEU = 0x0000ffff,
+                        JAUNE = 0xffff00ff, GRIS = 0x808080ff;
 
 std::uint8_t rouge(std::uint32_t p) { return static_cast<std::uint8_t>(p >> 24); }
 
@@ -168,9 +168,8 @@ TEST(Rendu, RotationTeinteEtTextureReutiliseeDUnRenduALAutre) {
     auto tex = Texture::depuis_image(blanc);
     for (int tour = 0; tour < 2; ++tour) {  // deux harnais, deux rendus : la texture suit
         Harnais h(128, 72);
-        auto* barre = h.ajouter(std::make_unique<Dessin>([&](Rendu& r, Vec2 t) {
-            r.texture(*tex, Rect(Vec2(), t), Couleur::rgb(0xff0000));
-        }));
+        auto* barre = h.ajouter(std::make_unique<Dessin>(
+            [&](Rendu& r, Vec2 t) { r.texture(*tex, Rect(Vec2(), t), Couleur::rgb(0xff0000)); }));
         barre->definir_rect(Rect(240, 340, 800, 40));  // horizontale, centre en 640, 360
         barre->definir_pivot_centre();
         barre->definir_rotation(3.14159265f / 2);

@@ -114,10 +114,11 @@ std::function<void()> Animation::_avancer(double& reste) {
         while (_appel_suivant < G.pistes.size()) {
             Piste& p = G.pistes[_appel_suivant++];
             if (!p.appel) continue;
-            const bool dernier = _g + 1 == _groupes.size() && G.duree <= EPSILON &&
-                                 std::none_of(G.pistes.begin() + static_cast<std::ptrdiff_t>(_appel_suivant),
-                                              G.pistes.end(), [](const Piste& q) { return q.appel || q.appliquer; }) &&
-                                 std::none_of(G.pistes.begin(), G.pistes.end(), [](const Piste& q) { return q.appliquer; });
+            const bool dernier =
+                _g + 1 == _groupes.size() && G.duree <= EPSILON &&
+                std::none_of(G.pistes.begin() + static_cast<std::ptrdiff_t>(_appel_suivant), G.pistes.end(),
+                             [](const Piste& q) { return q.appel || q.appliquer; }) &&
+                std::none_of(G.pistes.begin(), G.pistes.end(), [](const Piste& q) { return q.appliquer; });
             if (dernier) _finie = true;  // retirée avant que son dernier rappel ne parte
             return p.appel;
         }

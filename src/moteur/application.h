@@ -49,7 +49,10 @@ public:
     float echelle_pixels() const { return _echelle; }
     // La taille de la sortie en pixels réels ; recalcule le canevas.
     void definir_taille_sortie(int l, int h);
-    void taille_sortie(int& l, int& h) const { l = _sortie_l; h = _sortie_h; }
+    void taille_sortie(int& l, int& h) const {
+        l = _sortie_l;
+        h = _sortie_h;
+    }
     Vec2 fenetre_vers_canevas(Vec2 points_fenetre) const;
     Couleur couleur_fond = Couleur::rgb(0x000000);
 

@@ -138,7 +138,10 @@ public:
     Vec2 echelle() const { return _echelle; }
     void definir_echelle(Vec2 e) { _echelle = e; }
     Vec2 pivot() const { return _pivot; }
-    void definir_pivot(Vec2 p) { _pivot = p; _pivot_centre = false; }
+    void definir_pivot(Vec2 p) {
+        _pivot = p;
+        _pivot_centre = false;
+    }
     // Garde le pivot au centre, même quand la taille change.
     void definir_pivot_centre(bool oui = true);
     float rotation() const { return _rotation; }

@@ -11,7 +11,8 @@
 Harnais::Harnais(int largeur, int hauteur, double pas) : _pas(pas > 0 ? pas : PAS) {
     _harnais_avant = Plateforme::harnais_actif();
     Plateforme::definir_harnais(true);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, largeur), std::max(1, hauteur), 32, SDL_PIXELFORMAT_RGBA32);
+    _surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, largeur), std::max(1, hauteur), 32, SDL_PIXELFORMAT_RGBA32);
     if (_surface) _rendu_sdl = SDL_CreateSoftwareRenderer(_surface);
     if (!_rendu_sdl) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Harnais sans rendu : %s", SDL_GetError());
     _rendu = std::make_unique<Rendu>(_rendu_sdl);

@@ -24,7 +24,9 @@ public:
     Controle& racine() { return _app.racine(); }
     // Ajoute à la racine.
     template <class T>
-    T* ajouter(std::unique_ptr<T> c) { return _app.racine().ajouter(std::move(c)); }
+    T* ajouter(std::unique_ptr<T> c) {
+        return _app.racine().ajouter(std::move(c));
+    }
 
     // n images d'un pas chacune.
     void avancer(int n = 1);
