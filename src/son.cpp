@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "moteur/application.h"
 #include "moteur/fichiers.h"
 #include "moteur/flux_audio.h"
 #include "moteur/lecteur.h"
@@ -28,7 +29,11 @@ double interpoler(double depuis, double vers, double t) { return depuis + (vers 
 Son::Son() : Son(Mixeur::principal()) {}
 
 Son::Son(Mixeur& mixeur)
-    : horloge([] { return static_cast<long long>(SDL_GetTicks64()); }), _mixeur(mixeur), _piste(PISTE_AUCUNE) {}
+    : horloge([] {
+          return Application::courante() ? Application::temps_ms() : static_cast<long long>(SDL_GetTicks64());
+      }),
+      _mixeur(mixeur),
+      _piste(PISTE_AUCUNE) {}
 
 Son::~Son() {
     if (g_courant == this) g_courant = nullptr;

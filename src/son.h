@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "moteur/controle.h"
+
 class Mixeur;
 class Lecteur;
 class FluxAudio;
 
-class Son {
+// Un contrôle sans dessin, enfant du jeu : il démarre en entrant dans l'arbre et avance à chaque image.
+class Son : public Controle {
 public:
     static constexpr double VOLUME_EFFETS_DB = -4.0;
     static constexpr double VOLUME_MUSIQUE_DB = -11.0;
@@ -23,20 +26,22 @@ public:
 
     bool effets_actifs = true;
     bool musique_active = true;
-    // Horloge monotone en millisecondes ; SDL_GetTicks64 par défaut, virtuelle dans les tests.
+    // Horloge monotone en millisecondes : celle de l'application quand il y en a une (virtuelle
+    // sous le harnais), sinon SDL_GetTicks64 ; les tests peuvent la remplacer.
     std::function<long long()> horloge;
 
     // Le mixeur principal du jeu, ou un mixeur sans périphérique (tests, outils).
     Son();
     explicit Son(Mixeur& mixeur);
-    ~Son();
+    ~Son() override;
     Son(const Son&) = delete;
     Son& operator=(const Son&) = delete;
 
     // Entrée dans le jeu : devient le courant, crée bus et lecteurs, applique les réglages.
     void demarrer();
     // À chaque image : avance le fondu et alimente les flux de musique.
-    void _maj(double dt_secondes);
+    void _maj(double dt_secondes) override;
+    void _entree_arbre() override { demarrer(); }
     // Coupe les bus dont l'option est éteinte.
     void appliquer_reglages();
 

@@ -10,6 +10,7 @@
 #include "moteur/flux_audio.h"
 #include "moteur/lecteur.h"
 #include "moteur/mixeur.h"
+#include "moteur/harnais.h"
 #include "son.h"
 
 namespace fs = std::filesystem;
@@ -291,4 +292,22 @@ TEST_F(SonTest, MusiqueEteinteLesPistesChangentQuandMeme) {
     avancer(40);
     EXPECT_GT(crete, 0.001f);  // entendue tout de suite, là où elle en était
     EXPECT_GT(actif().position(), position);
+}
+
+// Dans le jeu, Son est un enfant de l'arbre : il démarre en y entrant et le fondu suit la boucle.
+TEST(SonDansLeJeu, DemarreDansLArbreEtFondSurLaBoucleDeLApplication) {
+    Harnais h;
+    Son* son = h.ajouter(std::make_unique<Son>());
+    h.avancer();
+    ASSERT_EQ(Son::courant(), son);
+    Son::musique("jardin");
+    EXPECT_TRUE(son->fondu_en_cours());
+    h.avancer_ms(500);
+    EXPECT_TRUE(son->fondu_en_cours());
+    EXPECT_NEAR(son->lecteur_musique(son->m_actif()).volume_db(), -22.0 + 22.0 * 0.5, 1.5);
+    h.avancer_ms(800);
+    EXPECT_FALSE(son->fondu_en_cours());
+    EXPECT_DOUBLE_EQ(son->lecteur_musique(son->m_actif()).volume_db(), 0.0);
+    // La garde de répétition compte sur l'horloge virtuelle du harnais.
+    EXPECT_EQ(son->horloge(), Application::temps_ms());
 }
