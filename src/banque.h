@@ -61,6 +61,8 @@ public:
     std::vector<const Bloc*> par_type(std::string_view type) const;
 
 private:
+    // Lit un texte déjà valide en UTF-8.
+    void _lire(std::string_view txt, std::string_view nom);
     void _finir(Bloc&& b);
     std::unordered_map<std::string, std::size_t> _index_id;  // id -> premier bloc
 };

@@ -1,6 +1,9 @@
 // Décodage et encodage UTF-8 tolérants : un octet faux ne casse jamais la lecture.
 #include "moteur/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 constexpr char32_t REMPLACEMENT = 0xFFFD;
 
@@ -82,6 +85,22 @@ std::string Utf8::valide(std::string_view s) {
             out.append(s.substr(debut, i - debut));
     }
     return out;
+}
+
+bool Utf8::est_valide(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        // Huit octets ASCII d'un coup : le cas courant des fichiers de contenu.
+        if (i + 8 <= s.size()) {
+            std::uint64_t mot;
+            std::memcpy(&mot, s.data() + i, 8);
+            if ((mot & 0x8080808080808080ull) == 0) { i += 8; continue; }
+        }
+        if (static_cast<unsigned char>(s[i]) < 0x80) { ++i; continue; }
+        const std::size_t debut = i;
+        if (lire(s, i) == REMPLACEMENT && s.substr(debut, i - debut) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
 }
 
 std::size_t Utf8::longueur(std::string_view s) {

@@ -11,6 +11,8 @@ public:
     static std::string encoder(char32_t c);
     // Le texte avec chaque octet invalide remplacé par U+FFFD.
     static std::string valide(std::string_view s);
+    // Vrai quand aucun octet ne serait remplacé par `valide`.
+    static bool est_valide(std::string_view s);
     // Nombre de points de code.
     static std::size_t longueur(std::string_view s);
     // Minuscules pour l'ASCII, le Latin-1 et Œ/Ÿ (les lettres du français).

@@ -1,9 +1,11 @@
 // JeuPrincipal : le contrôleur du jeu, qui possède tout pour toute la partie.
 // Une partie par fichier de src/principal/ : chargement, progression, écrans…
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "banque.h"
@@ -22,6 +24,11 @@ struct Monde {
 class JeuPrincipal {
 public:
     static constexpr int SEANCE_TAILLE = 6;
+    // Les thèmes visuels, "" pour aucun.
+    static constexpr std::array<std::string_view, 3> THEMES = {"", "halloween", "noel"};
+    // Les types de fond qu'un monde peut demander, "" pour le fond par défaut.
+    static constexpr std::array<std::string_view, 7> DECORS = {"bibliotheque", "jardin", "foret", "tour",
+                                                               "mer", "nuit", ""};
 
     // --- Contenu et catalogue (chargement.cpp)
     Banque enigmes;
@@ -30,11 +37,21 @@ public:
     std::vector<Monde> mondes;
     std::vector<std::string> problemes;
 
-    void _charger();
+    // Charge enigmes/ et mondes/ sous `racine` (par défaut la racine des ressources) et vérifie tout.
+    void _charger(const std::string& racine = "");
+    // Vérifie chaque bloc de `enigmes` (ids en double compris) : remplit valides et problemes.
+    void _verifier_enigmes();
+    // Bâtit les mondes depuis `banque_mondes` et note leurs problèmes.
+    void _construire_mondes();
     std::vector<std::string> _verifier_niveau(const Bloc& niveau) const;
+    // Le nombre d'énigmes tirées par un niveau : 4 sans la clé ou si la valeur n'est pas un entier,
+    // sinon ramené entre 0 et 20.
+    static int nombre_enigmes(const Bloc& niveau);
     // Le rapport de --check, ligne par ligne.
     std::vector<std::string> _lignes_rapport() const;
     void _rapport() const;
+    std::unordered_set<const Bloc*> _valides_ens;   // les mêmes que valides, pour les recherches
+    std::unordered_set<std::string> _tags_valides;  // les tags d'au moins une énigme valide
 
     // --- Progression (progression.cpp)
     std::map<std::string, int> etoiles;

@@ -1,0 +1,244 @@
+// Lecture des fichiers de contenu : lignes, clés, blocs et messages pour les auteurs.
+#include "banque.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "moteur/fichiers.h"
+#include "moteur/utf8.h"
+
+const std::array<std::string_view, 38> Banque::CLES = {
+    "id",          "famille",  "tags",          "consigne",       "indice",      "regle",
+    "regle_titre", "exemple",  "bravo",         "question",       "bon",         "faux",
+    "phrase",      "elements", "joindre",       "colonnes",       "panier",      "mots",
+    "intrus",      "bons",     "suite",         "paire",          "mot",         "en_plus",
+    "titre",       "texte",    "monde",         "resume",         "couleur",     "decor",
+    "fin",         "inclure",  "enigmes",       "alterner",       "filtre_ortho", "filtre_logique",
+    "types_ortho", "types_logique",
+};
+
+namespace {
+static_assert(Banque::CLES.size() <= 64, "les clés données se notent dans un masque de 64 bits");
+
+// Rang de la clé dans CLES, -1 si elle n'y est pas. Une table par première lettre suffit :
+// au plus quatre clés partagent la même.
+int rang_cle(std::string_view cle) {
+    struct Table {
+        std::array<std::array<std::int8_t, 8>, 26> rangs{};
+        Table() {
+            for (auto& r : rangs) r.fill(-1);
+            for (std::size_t i = 0; i < Banque::CLES.size(); ++i) {
+                auto& r = rangs[static_cast<std::size_t>(Banque::CLES[i][0] - 'a')];
+                *std::find(r.begin(), r.end(), -1) = static_cast<std::int8_t>(i);
+            }
+        }
+    };
+    static const Table table;
+    if (cle.empty() || cle[0] < 'a' || cle[0] > 'z') return -1;
+    for (const std::int8_t r : table.rangs[static_cast<std::size_t>(cle[0] - 'a')]) {
+        if (r < 0) break;
+        if (Banque::CLES[static_cast<std::size_t>(r)] == cle) return r;
+    }
+    return -1;
+}
+
+bool est_minuscule_cle(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// Le point de code en i (avance i) ; un octet hors UTF-8 compte comme un caractère quelconque.
+char32_t point_de_code(std::string_view s, std::size_t& i) {
+    const auto o = static_cast<unsigned char>(s[i]);
+    if (o < 0x80) { ++i; return o; }
+    // Les seules lettres non ASCII des motifs sont U+00C0..U+00FF : C3 80..C3 BF.
+    if (o == 0xC3 && i + 1 < s.size()) {
+        const auto t = static_cast<unsigned char>(s[i + 1]);
+        if ((t & 0xC0) == 0x80) { i += 2; return 0xC0 + (t & 0x3F); }
+    }
+    ++i;
+    return 0xFFFD;
+}
+
+// Motif souple : [a-z0-9_]+, blancs facultatifs, « : ». Rend la clé et la position après « : ».
+bool motif_cle(std::string_view ligne, std::string_view& cle, std::size_t& apres) {
+    std::size_t i = 0;
+    while (i < ligne.size() && est_minuscule_cle(static_cast<unsigned char>(ligne[i]))) ++i;
+    if (i == 0) return false;
+    std::size_t j = i;
+    while (j < ligne.size() && Utf8::est_espace(static_cast<unsigned char>(ligne[j]))) ++j;
+    if (j == ligne.size() || ligne[j] != ':') return false;
+    cle = ligne.substr(0, i);
+    apres = j + 1;
+    return true;
+}
+
+// Motif strict : lettres (A-Z, a-z, U+00C0..U+00FF), chiffres ou « _ », puis « : » aussitôt.
+bool motif_strict(std::string_view ligne) {
+    std::size_t i = 0;
+    std::size_t n = 0;
+    while (i < ligne.size()) {
+        std::size_t suivant = i;
+        const char32_t c = point_de_code(ligne, suivant);
+        const bool dedans = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                            c == '_' || (c >= 0xC0 && c <= 0xFF);
+        if (!dedans) return n > 0 && c == ':';
+        i = suivant;
+        ++n;
+    }
+    return false;
+}
+
+// Motif des clés en capitale : une majuscule, au moins une minuscule ou « _ », puis « : ».
+// Rend le mot tel qu'écrit.
+bool motif_capitale(std::string_view ligne, std::string_view& mot) {
+    std::size_t i = 0;
+    if (ligne.empty()) return false;
+    const char32_t premiere = point_de_code(ligne, i);
+    if (!((premiere >= 'A' && premiere <= 'Z') || (premiere >= 0xC0 && premiere <= 0xDD))) return false;
+    std::size_t n = 0;
+    while (i < ligne.size()) {
+        std::size_t suivant = i;
+        const char32_t c = point_de_code(ligne, suivant);
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFF) || c == '_') {
+            i = suivant;
+            ++n;
+            continue;
+        }
+        if (n == 0 || c != ':') return false;
+        mot = ligne.substr(0, i);
+        return true;
+    }
+    return false;
+}
+
+std::string message(std::string_view nom, int ligne, std::string_view avant, std::string_view quoi,
+                     std::string_view apres) {
+    std::string m;
+    m.reserve(nom.size() + avant.size() + quoi.size() + apres.size() + 16);
+    m.append(nom).append(":").append(std::to_string(ligne)).append(avant).append(quoi).append(apres);
+    return m;
+}
+}  // namespace
+
+bool Banque::est_cle(std::string_view cle) { return rang_cle(cle) >= 0; }
+
+void Banque::charger_dossier(const std::string& dossier) {
+    std::vector<std::string> noms;
+    if (!Fichiers::lister(dossier, noms)) {
+        erreurs.push_back("Dossier introuvable : " + dossier);
+        return;
+    }
+    // L'extension est ce qui suit le dernier point, et doit valoir exactement « txt ».
+    std::erase_if(noms, [](const std::string& n) {
+        const auto point = n.rfind('.');
+        return point == std::string::npos || std::string_view(n).substr(point + 1) != "txt";
+    });
+    std::sort(noms.begin(), noms.end());  // ordre des octets, donc des codes de caractères
+    for (const std::string& n : noms) charger_fichier(Fichiers::joindre(dossier, n));
+}
+
+void Banque::charger_fichier(const std::string& chemin) {
+    std::string contenu;
+    if (!Fichiers::lire_texte(chemin, contenu)) {
+        erreurs.push_back("Fichier illisible : " + chemin);
+        return;
+    }
+    _lire(contenu, Fichiers::nom(chemin));  // lire_texte a déjà remplacé les octets invalides
+}
+
+void Banque::charger_texte(std::string_view txt, std::string_view nom) {
+    // Un texte venu d'ailleurs peut porter des octets invalides : la banque n'en garde aucun.
+    if (Utf8::est_valide(txt)) {
+        _lire(txt, nom);
+    } else {
+        const std::string propre = Utf8::valide(txt);
+        _lire(propre, nom);
+    }
+}
+
+void Banque::_lire(std::string_view txt, std::string_view nom) {
+    Champs entete;
+    Bloc courant;
+    bool dans_bloc = false;
+    std::uint64_t donnees = 0;           // clés déjà données dans la section (bit = rang dans CLES)
+    std::vector<std::string>* derniere = nullptr;  // valeurs de la dernière clé donnée
+    int numero = 0;
+
+    std::size_t pos = 0;
+    while (pos <= txt.size()) {
+        const void* fin_ptr = std::memchr(txt.data() + pos, '\n', txt.size() - pos);
+        const std::size_t fin = fin_ptr ? static_cast<std::size_t>(static_cast<const char*>(fin_ptr) - txt.data())
+                                        : txt.size();
+        const std::string_view ligne = Utf8::rogner(txt.substr(pos, fin - pos));
+        pos = fin + 1;
+        ++numero;
+
+        if (ligne.empty() || ligne[0] == '#') continue;
+
+        if (ligne.starts_with("===")) {
+            if (dans_bloc) _finir(std::move(courant));
+            courant = Bloc{};
+            courant.type = Utf8::minuscules(Utf8::rogner(ligne.substr(3)));
+            courant.source = std::string(nom) + ":" + std::to_string(numero);
+            courant.fichier = std::string(nom);
+            if (copier_entete) courant.champs = entete;
+            dans_bloc = true;
+            donnees = 0;
+            derniere = nullptr;
+            continue;
+        }
+
+        Champs& cible = dans_bloc ? courant.champs : entete;
+        std::string_view cle;
+        std::size_t apres = 0;
+        const bool souple = motif_cle(ligne, cle, apres);
+        const int rang = souple ? rang_cle(cle) : -1;
+
+        if (rang >= 0) {
+            const std::string_view valeur = Utf8::rogner(ligne.substr(apres));
+            const std::uint64_t bit = std::uint64_t{1} << rang;
+            std::vector<std::string>& liste = cible.ouvrir(cle);
+            if (donnees & bit) {
+                liste.emplace_back(valeur);
+            } else {
+                liste.assign(1, std::string(valeur));  // remplace la liste copiée de l'en-tête
+                donnees |= bit;
+            }
+            derniere = &liste;
+            continue;
+        }
+
+        if (souple) {
+            if (motif_strict(ligne))
+                erreurs.push_back(message(nom, numero, " : clé inconnue « ", cle,
+                                          " » (faute de frappe ? clés possibles : voir _modele.txt)"));
+        } else if (derniere) {
+            std::string_view mot;
+            if (motif_capitale(ligne, mot) && est_cle(Utf8::minuscules(mot)))
+                erreurs.push_back(message(nom, numero, " : « ", mot, " » : les clés s'écrivent en minuscules"));
+        }
+
+        if (derniere) {
+            std::string& v = derniere->back();
+            v += '\n';
+            v += ligne;
+        } else {
+            erreurs.push_back(message(nom, numero, " : ligne incomprise « ", ligne, " » (il faut « cle: valeur »)"));
+        }
+    }
+
+    if (dans_bloc) _finir(std::move(courant));
+    Bloc enregistrement;
+    enregistrement.champs = std::move(entete);
+    entetes[std::string(nom)] = std::move(enregistrement);
+    fichiers.emplace_back(nom);
+}
+
+void Banque::_finir(Bloc&& b) {
+    b.id = val(b, "id");
+    if (b.id.empty()) b.id = b.source;
+    const bool logique = b.type == "suite" || b.type == "memoire";
+    b.famille = Utf8::minuscules(val(b, "famille", logique ? "logique" : "ortho"));
+    b.tags = liste(b, "tags");
+    _index_id.emplace(b.id, blocs.size());  // garde le premier bloc lu de cet id
+    blocs.push_back(std::move(b));
+}

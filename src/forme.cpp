@@ -1,0 +1,128 @@
+// Vocabulaire et grammaire des jetons de forme ; le dessin des figures viendra à côté.
+#include "forme.h"
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+#include "moteur/utf8.h"
+
+const std::array<std::string_view, 8> Forme::FORMES = {
+    "rond", "carre", "triangle", "etoile", "coeur", "losange", "fleche", "lune"};
+
+const std::array<Forme::MotCouleur, 10> Forme::COULEURS = {{
+    {"rouge", Couleur::rgb(0xe63946)},
+    {"bleu", Couleur::rgb(0x1d5bd8)},
+    {"vert", Couleur::rgb(0x2a9d4f)},
+    {"jaune", Couleur::rgb(0xf4c430)},
+    {"orange", Couleur::rgb(0xf4842a)},
+    {"violet", Couleur::rgb(0x8e44ad)},
+    {"rose", Couleur::rgb(0xf06ea9)},
+    {"noir", Couleur::rgb(0x2b2a33)},
+    {"gris", Couleur::rgb(0x9a9a9a)},
+    {"marron", Couleur::rgb(0x8b5a2b)},
+}};
+
+const std::array<Forme::MotDirection, 4> Forme::DIRS = {{
+    {"haut", 0.0f},
+    {"droite", static_cast<float>(std::numbers::pi / 2)},
+    {"bas", static_cast<float>(std::numbers::pi)},
+    {"gauche", static_cast<float>(-std::numbers::pi / 2)},
+}};
+
+const std::array<std::string_view, 2> Forme::TAILLES = {"petit", "grand"};
+
+const std::array<std::string_view, 24> Forme::VOCABULAIRE = [] {
+    std::array<std::string_view, 24> v{};
+    std::size_t i = 0;
+    for (auto m : FORMES) v[i++] = m;
+    for (const auto& c : COULEURS) v[i++] = c.mot;
+    for (const auto& d : DIRS) v[i++] = d.mot;
+    for (auto m : TAILLES) v[i++] = m;
+    return v;
+}();
+
+namespace {
+// Rogné, en minuscules, coupé à chaque « - » (les morceaux vides restent).
+std::vector<std::string> morceaux(std::string_view texte) {
+    const std::string bas = Utf8::minuscules(Utf8::rogner(texte));
+    std::vector<std::string> out;
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i <= bas.size(); ++i)
+        if (i == bas.size() || bas[i] == '-') {
+            out.push_back(bas.substr(debut, i - debut));
+            debut = i + 1;
+        }
+    return out;
+}
+
+bool sans_tiret(std::string_view texte) { return texte.find('-') == std::string_view::npos; }
+}  // namespace
+
+bool Forme::est_mot_forme(std::string_view mot) {
+    return std::find(FORMES.begin(), FORMES.end(), mot) != FORMES.end();
+}
+
+bool Forme::est_mot(std::string_view mot) {
+    return std::find(VOCABULAIRE.begin(), VOCABULAIRE.end(), mot) != VOCABULAIRE.end();
+}
+
+const Couleur* Forme::couleur_de(std::string_view mot) {
+    for (const auto& c : COULEURS)
+        if (c.mot == mot) return &c.couleur;
+    return nullptr;
+}
+
+const float* Forme::angle_de(std::string_view mot) {
+    for (const auto& d : DIRS)
+        if (d.mot == mot) return &d.angle;
+    return nullptr;
+}
+
+bool Forme::est_forme(std::string_view texte) {
+    if (sans_tiret(texte)) return false;  // un seul morceau : jamais une forme
+    const auto m = morceaux(texte);
+    return std::all_of(m.begin(), m.end(), [](const std::string& p) { return est_mot(p); }) &&
+           std::any_of(m.begin(), m.end(), [](const std::string& p) { return est_mot_forme(p); });
+}
+
+bool Forme::presque_forme(std::string_view texte) {
+    // Presque tous les textes n'ont pas de tiret : on les écarte sans rien découper.
+    if (sans_tiret(texte)) return false;
+    const auto m = morceaux(texte);
+    if (std::none_of(m.begin(), m.end(), [](const std::string& p) { return est_mot_forme(p); }))
+        return false;
+    if (est_forme(texte)) return false;
+    for (const auto& p : m) {
+        if (est_mot(p)) continue;
+        // « bas » (3 lettres) serait proche de trop de mots : seuls les mots plus longs attirent.
+        const bool proche = std::any_of(VOCABULAIRE.begin(), VOCABULAIRE.end(), [&](std::string_view v) {
+            return Utf8::longueur(v) > 3 && _distance(p, v) <= 2;
+        });
+        if (!proche) return false;
+    }
+    return true;
+}
+
+int Forme::_distance(std::string_view a, std::string_view b) {
+    const std::u32string x = Utf8::decoder(a);
+    const std::u32string y = Utf8::decoder(b);
+    std::vector<int> ligne(y.size() + 1);
+    for (std::size_t j = 0; j <= y.size(); ++j) ligne[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= x.size(); ++i) {
+        int diag = ligne[0];
+        ligne[0] = static_cast<int>(i);
+        for (std::size_t j = 1; j <= y.size(); ++j) {
+            const int haut = ligne[j];
+            ligne[j] = std::min({ligne[j] + 1, ligne[j - 1] + 1, diag + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            diag = haut;
+        }
+    }
+    return ligne[y.size()];
+}
+
+std::string Forme::verifier(std::string_view texte) {
+    for (const auto& p : morceaux(texte))
+        if (!est_mot(p)) return "mot inconnu « " + p + " » dans la forme « " + std::string(texte) + " »";
+    return "";
+}

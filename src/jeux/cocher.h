@@ -1,0 +1,11 @@
+// Cocher : toutes les bonnes réponses à trouver parmi des mauvaises.
+#pragma once
+#include <string>
+
+#include "banque.h"
+
+class Cocher {
+public:
+    // Le premier problème propre à ce type, ou "" quand le bloc est bon.
+    static std::string verifier(const Bloc& b);
+};

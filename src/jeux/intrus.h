@@ -1,0 +1,11 @@
+// Intrus : le mot qui n'est pas comme les autres.
+#pragma once
+#include <string>
+
+#include "banque.h"
+
+class Intrus {
+public:
+    // Le premier problème propre à ce type, ou "" quand le bloc est bon.
+    static std::string verifier(const Bloc& b);
+};

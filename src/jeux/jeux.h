@@ -1,0 +1,26 @@
+// Jeux : le registre des onze types d'énigmes et la vérification générale d'un bloc.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "banque.h"
+
+class Jeux {
+public:
+    // Les noms des types, dans l'ordre du registre (celui du message « type inconnu »).
+    static const std::array<std::string_view, 11> NOMS;
+    // Les types jamais tirés au hasard.
+    static const std::array<std::string_view, 1> PAS_AU_HASARD;
+
+    static bool existe(std::string_view type);
+    // Le premier problème du bloc, ou "" ; ne lit que type, famille et champs.
+    static std::string verifier(const Bloc& b);
+
+    // Forme simple rognée : ce que l'on compare entre réponses.
+    static std::string simple(std::string_view s);
+    // Un nombre entier : des chiffres, avec un « + » ou un « - » devant au plus.
+    // Les valeurs énormes saturent (elles sont de toute façon hors des bornes).
+    static std::optional<long long> entier(std::string_view s);
+};

@@ -1,0 +1,11 @@
+// Mémoire : retrouver les paires de cartes retournées.
+#pragma once
+#include <string>
+
+#include "banque.h"
+
+class Memoire {
+public:
+    // Le premier problème propre à ce type, ou "" quand le bloc est bon.
+    static std::string verifier(const Bloc& b);
+};

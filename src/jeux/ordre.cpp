@@ -1,0 +1,7 @@
+// Ordre : au moins deux éléments, sinon il n'y a rien à ranger.
+#include "jeux/ordre.h"
+
+std::string Ordre::verifier(const Bloc& b) {
+    if (Banque::liste(b, "elements").size() < 2) return "il faut au moins 2 éléments dans « elements: a | b | c »";
+    return "";
+}

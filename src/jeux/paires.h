@@ -1,0 +1,11 @@
+// Paires : relier chaque élément à son partenaire.
+#pragma once
+#include <string>
+
+#include "banque.h"
+
+class Paires {
+public:
+    // Le premier problème propre à ce type, ou "" quand le bloc est bon.
+    static std::string verifier(const Bloc& b);
+};

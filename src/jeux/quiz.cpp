@@ -1,0 +1,8 @@
+// Quiz : il faut une bonne réponse et au moins une mauvaise.
+#include "jeux/quiz.h"
+
+std::string Quiz::verifier(const Bloc& b) {
+    if (Banque::val(b, "bon").empty()) return "il manque la ligne « bon: »";
+    if (Banque::liste(b, "faux").empty()) return "il manque la ligne « faux: » (au moins une mauvaise réponse)";
+    return "";
+}

@@ -1,0 +1,8 @@
+// Règle : une fiche a besoin d'un titre ou d'un texte.
+#include "jeux/regle.h"
+
+std::string Regle::verifier(const Bloc& b) {
+    if (Banque::val(b, "titre").empty() && Banque::texte(b, "texte").empty())
+        return "une règle a besoin d'un « titre: » ou d'un « texte: »";
+    return "";
+}

@@ -1,0 +1,11 @@
+// Suite : la suite logique dont il faut trouver l'élément manquant.
+#pragma once
+#include <string>
+
+#include "banque.h"
+
+class Suite {
+public:
+    // Le premier problème propre à ce type, ou "" quand le bloc est bon.
+    static std::string verifier(const Bloc& b);
+};

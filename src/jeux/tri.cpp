@@ -1,0 +1,16 @@
+// Tri : deux à quatre paniers, chacun avec un nom en texte et au moins un mot.
+#include "jeux/tri.h"
+
+#include "forme.h"
+
+std::string Tri::verifier(const Bloc& b) {
+    const auto paniers = Banque::vals(b, "panier");
+    if (paniers.size() < 2 || paniers.size() > 4) return "il faut 2 à 4 lignes « panier: nom | mot | mot »";
+    for (const auto& ligne : paniers) {
+        const auto p = Banque::decouper(ligne);
+        if (p.size() < 2) return "le panier « " + ligne + " » n'a aucun mot";
+        // Le nom s'affiche en titre du panier : une figure n'y aurait pas de sens.
+        if (Forme::est_forme(p[0])) return "le nom du panier doit être un texte, pas une forme (« " + ligne + " »)";
+    }
+    return "";
+}

@@ -1,0 +1,11 @@
+// Tri : des mots à ranger dans deux à quatre paniers.
+#pragma once
+#include <string>
+
+#include "banque.h"
+
+class Tri {
+public:
+    // Le premier problème propre à ce type, ou "" quand le bloc est bon.
+    static std::string verifier(const Bloc& b);
+};
