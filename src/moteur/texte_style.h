@@ -10,6 +10,7 @@ struct Segment {
     Couleur couleur;
     bool souligne = false;
     int taille = 0;         // 0 : la taille de base de l'étiquette
+    bool gras = false;      // la face grasse de l'étiquette
 
     bool operator==(const Segment&) const = default;
 };

@@ -1,0 +1,225 @@
+// Polices : chargement paresseux des fontes, mesure, tramage des textes et leur cache.
+#include "moteur/polices.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+#include "moteur/fichiers.h"
+
+namespace {
+
+// Au-delà, on jette la moitié la moins récemment servie : des textes changeants (indices, minuteries)
+// ne doivent pas remplir la mémoire.
+constexpr std::size_t TRAMES_MAX = 3000;
+
+struct CleTrame {
+    SDL_Renderer* rendu;
+    std::string face, texte;
+    int taille_px, contour_px;
+    std::uint32_t couleur, couleur_contour;
+
+    bool operator==(const CleTrame&) const = default;
+};
+
+struct HacheTrame {
+    std::size_t operator()(const CleTrame& c) const {
+        std::size_t h = std::hash<std::string>()(c.texte);
+        auto melanger = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        melanger(std::hash<std::string>()(c.face));
+        melanger(std::hash<const void*>()(c.rendu));
+        melanger(static_cast<std::size_t>(c.taille_px) * 131 + c.contour_px);
+        melanger((static_cast<std::size_t>(c.couleur) << 32) ^ c.couleur_contour);
+        return h;
+    }
+};
+
+struct EntreeTrame {
+    TexteTrame trame;
+    std::uint64_t usage = 0;
+};
+
+struct Etat {
+    bool ttf_pret = false;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fontes;
+    std::set<std::string> absentes;  // déjà signalées
+    std::unordered_map<CleTrame, EntreeTrame, HacheTrame> trames;
+    std::uint64_t horloge = 0;
+    std::uint64_t nb_tramages = 0;
+};
+
+// Jamais détruit : les textures ne doivent pas survivre à SDL dans les destructeurs statiques.
+Etat& etat() {
+    static Etat* e = new Etat();
+    return *e;
+}
+
+std::uint32_t en_entier(const Couleur& c) {
+    return (std::uint32_t(c.r8()) << 24) | (std::uint32_t(c.g8()) << 16) | (std::uint32_t(c.b8()) << 8) | c.a8();
+}
+
+SDL_Color en_sdl(const Couleur& c) { return SDL_Color{c.r8(), c.g8(), c.b8(), c.a8()}; }
+
+std::string chemin_face(const std::string& face) {
+    if (!face.empty() && face[0] == '/') return face;
+    return Fichiers::ressource(face);
+}
+
+void detruire(EntreeTrame& e) {
+    if (e.trame.texture) SDL_DestroyTexture(e.trame.texture);
+    e.trame.texture = nullptr;
+}
+
+void elaguer(Etat& e) {
+    if (e.trames.size() <= TRAMES_MAX) return;
+    std::vector<std::uint64_t> usages;
+    usages.reserve(e.trames.size());
+    for (const auto& [cle, v] : e.trames) usages.push_back(v.usage);
+    auto milieu = usages.begin() + static_cast<std::ptrdiff_t>(usages.size() / 2);
+    std::nth_element(usages.begin(), milieu, usages.end());
+    const std::uint64_t seuil = *milieu;
+    for (auto it = e.trames.begin(); it != e.trames.end();) {
+        if (it->second.usage < seuil) {
+            detruire(it->second);
+            it = e.trames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Le texte et son contour réunis dans une seule surface : le contour dessous, le texte décalé dessus.
+SDL_Surface* tramer(const std::string& face, int taille_px, int contour_px, const std::string& texte,
+                    const Couleur& couleur, const Couleur& couleur_contour) {
+    TTF_Font* f = Polices::fonte(face, taille_px);
+    if (!f) return nullptr;
+    SDL_Surface* texte_s = TTF_RenderUTF8_Blended(f, texte.c_str(), en_sdl(couleur));
+    if (!texte_s || contour_px <= 0) return texte_s;
+    TTF_Font* fc = Polices::fonte(face, taille_px, contour_px);
+    SDL_Surface* fond = fc ? TTF_RenderUTF8_Blended(fc, texte.c_str(), en_sdl(couleur_contour)) : nullptr;
+    if (!fond) return texte_s;
+    SDL_SetSurfaceBlendMode(texte_s, SDL_BLENDMODE_BLEND);
+    SDL_Rect dest{contour_px, contour_px, texte_s->w, texte_s->h};
+    SDL_BlitSurface(texte_s, nullptr, fond, &dest);
+    SDL_FreeSurface(texte_s);
+    return fond;
+}
+
+}  // namespace
+
+TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
+    Etat& e = etat();
+    taille = std::max(1, taille);
+    contour = std::max(0, contour);
+    const auto cle = std::make_tuple(face, taille, contour);
+    if (auto it = e.fontes.find(cle); it != e.fontes.end()) return it->second;
+    if (!e.ttf_pret) {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            if (e.absentes.insert("").second) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "SDL_ttf indisponible : %s", TTF_GetError());
+            return nullptr;
+        }
+        e.ttf_pret = true;
+    }
+    const std::string chemin = chemin_face(face);
+    TTF_Font* f = TTF_OpenFont(chemin.c_str(), taille);
+    if (!f) {
+        if (e.absentes.insert(chemin).second)
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Police introuvable : %s (%s)", chemin.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    // Indices légers : les avances restent proportionnelles à la taille, la mise en page mesurée
+    // en pixels logiques colle au texte tramé à une autre échelle.
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (contour > 0) TTF_SetFontOutline(f, contour);
+    e.fontes.emplace(cle, f);
+    return f;
+}
+
+int Polices::largeur(const std::string& face, int taille, std::string_view texte) {
+    if (texte.empty()) return 0;
+    TTF_Font* f = fonte(face, taille);
+    if (!f) return 0;
+    const std::string t(texte);
+    int l = 0, h = 0;
+    if (TTF_SizeUTF8(f, t.c_str(), &l, &h) != 0) return 0;
+    return l;
+}
+
+MetriquesPolice Polices::metriques(const std::string& face, int taille) {
+    MetriquesPolice m;
+    TTF_Font* f = fonte(face, taille);
+    if (!f) {
+        // Sans fonte, des lignes de la taille demandée : la mise en page reste lisible.
+        m.ascendante = taille * 4 / 5;
+        m.descendante = taille - m.ascendante;
+        m.hauteur = taille;
+        m.interligne = taille;
+        return m;
+    }
+    m.ascendante = TTF_FontAscent(f);
+    m.descendante = -TTF_FontDescent(f);
+    m.hauteur = m.ascendante + m.descendante;
+    m.interligne = std::max(TTF_FontLineSkip(f), m.hauteur);
+    return m;
+}
+
+const TexteTrame& Polices::trame(SDL_Renderer* rendu, const std::string& face, int taille, std::string_view texte,
+                                 const Couleur& couleur, int contour, const Couleur& couleur_contour, float echelle) {
+    static const TexteTrame vide;
+    if (!rendu || texte.empty() || taille <= 0) return vide;
+    Etat& e = etat();
+    if (!(echelle > 0.01f)) echelle = 1.0f;
+    const int taille_px = std::max(1, static_cast<int>(std::lround(taille * echelle)));
+    const int contour_px = contour > 0 ? std::max(1, static_cast<int>(std::lround(contour * echelle))) : 0;
+    CleTrame cle{rendu, face, std::string(texte), taille_px, contour_px, en_entier(couleur),
+                 contour_px > 0 ? en_entier(couleur_contour) : 0u};
+    auto it = e.trames.find(cle);
+    if (it == e.trames.end()) {
+        elaguer(e);
+        EntreeTrame entree;
+        ++e.nb_tramages;
+        if (SDL_Surface* s = tramer(face, taille_px, contour_px, cle.texte, couleur, couleur_contour)) {
+            entree.trame.texture = SDL_CreateTextureFromSurface(rendu, s);
+            if (entree.trame.texture) SDL_SetTextureBlendMode(entree.trame.texture, SDL_BLENDMODE_BLEND);
+            // Les pixels réels ramenés en pixels logiques, d'après la taille demandée.
+            const float k = static_cast<float>(taille) / taille_px;
+            entree.trame.largeur = s->w * k;
+            entree.trame.hauteur = s->h * k;
+            entree.trame.contour = contour_px * k;
+            SDL_FreeSurface(s);
+        }
+        it = e.trames.emplace(std::move(cle), entree).first;
+    }
+    it->second.usage = ++e.horloge;
+    return it->second.trame;
+}
+
+std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
+
+void Polices::oublier_rendu(SDL_Renderer* rendu) {
+    Etat& e = etat();
+    for (auto it = e.trames.begin(); it != e.trames.end();) {
+        if (!rendu || it->first.rendu == rendu) {
+            detruire(it->second);
+            it = e.trames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Polices::fermer() {
+    Etat& e = etat();
+    oublier_rendu(nullptr);
+    for (auto& [cle, f] : e.fontes) TTF_CloseFont(f);
+    e.fontes.clear();
+    e.absentes.clear();
+    if (e.ttf_pret && TTF_WasInit() > 0) TTF_Quit();
+    e.ttf_pret = false;
+}

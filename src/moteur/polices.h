@@ -1,0 +1,56 @@
+// Polices : les fontes SDL_ttf par fichier et taille, la mesure du texte, les textes tramés en cache.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "moteur/couleur.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+// Hauteurs d'une fonte à une taille, en pixels logiques.
+struct MetriquesPolice {
+    int ascendante = 0;  // de la ligne de base au haut
+    int descendante = 0; // de la ligne de base au bas (positive)
+    int hauteur = 0;     // ascendante + descendante
+    int interligne = 0;  // d'une ligne de base à la suivante
+};
+
+// Un texte tramé : la texture et sa taille logique (pixels de la texture divisés par l'échelle).
+struct TexteTrame {
+    SDL_Texture* texture = nullptr;
+    float largeur = 0;
+    float hauteur = 0;
+    float contour = 0;  // épaisseur du contour en pixels logiques : le texte commence à (contour, contour)
+};
+
+class Polices {
+public:
+    // Les deux faces du jeu, relatives à la racine des ressources.
+    static constexpr const char* REGULIERE = "fonts/Andika-Regular.ttf";
+    static constexpr const char* GRASSE = "fonts/Andika-Bold.ttf";
+
+    // La fonte d'un fichier (relatif aux ressources ou absolu) à une taille en pixels, avec un contour
+    // éventuel ; chargée au premier appel. nullptr (et un avertissement, une seule fois) si elle manque.
+    static TTF_Font* fonte(const std::string& face, int taille, int contour = 0);
+
+    // Largeur d'un texte sur une ligne, en pixels logiques ; 0 sans fonte.
+    static int largeur(const std::string& face, int taille, std::string_view texte);
+    static MetriquesPolice metriques(const std::string& face, int taille);
+
+    // Le texte tramé à l'échelle réelle des pixels (taille × echelle), gardé en cache : la clé est
+    // le texte, la face, la taille, la couleur, le contour et sa couleur, l'échelle et le rendu.
+    // Un texte vide ou sans fonte donne une texture nulle.
+    static const TexteTrame& trame(SDL_Renderer* rendu, const std::string& face, int taille, std::string_view texte,
+                                   const Couleur& couleur, int contour = 0, const Couleur& couleur_contour = Couleur(),
+                                   float echelle = 1.0f);
+
+    // Nombre de textes tramés depuis le départ : une image stable n'en trame aucun.
+    static std::uint64_t nb_tramages();
+    // Oublie les textures d'un rendu qui va être détruit (toutes si nullptr).
+    static void oublier_rendu(SDL_Renderer* rendu);
+    // Ferme toutes les fontes et les textures.
+    static void fermer();
+};

@@ -1,0 +1,159 @@
+// Disposition du texte stylé avec les vraies polices : retours à la ligne, sauts, centrage, hauteurs.
+#include <gtest/gtest.h>
+
+#include "moteur/disposition_texte.h"
+
+namespace {
+
+const Couleur NOIR = Couleur::rgb(0x2b2a33);
+const Couleur BLEU = Couleur::rgb(0x1d5bd8);
+const Couleur ROUGE = Couleur::rgb(0xd42a3c);
+
+int mesure(std::string_view t, int taille = 36) { return Polices::largeur(Polices::REGULIERE, taille, t); }
+
+std::string texte_ligne(const LigneTexte& l) {
+    std::string s;
+    for (const MorceauTexte& m : l.morceaux) s += m.texte;
+    return s;
+}
+
+std::vector<std::string> lignes(const TexteDispose& d) {
+    std::vector<std::string> v;
+    for (const LigneTexte& l : d.lignes) v.push_back(texte_ligne(l));
+    return v;
+}
+
+ParametresTexte params(float largeur, bool retour = true, bool centre = false) {
+    ParametresTexte p;
+    p.taille = 36;
+    p.largeur = largeur;
+    p.retour_auto = retour;
+    p.centre = centre;
+    return p;
+}
+
+}  // namespace
+
+TEST(DispositionTexte, LesPolicesSontLaEtMesurent) {
+    ASSERT_GT(mesure("chat"), 0) << "police introuvable sous " << Polices::REGULIERE;
+    EXPECT_GT(mesure("chat chat"), mesure("chat"));
+    EXPECT_GT(Polices::largeur(Polices::GRASSE, 36, "chat"), 0);
+    EXPECT_EQ(Polices::largeur("fonts/absente.ttf", 36, "chat"), 0);  // pas de plantage
+}
+
+TEST(DispositionTexte, CoupeAuxEspacesEtJetteLesEspacesDeCoupure) {
+    const TexteStyle t{{"le chat dort sur le tapis", NOIR}};
+    struct Cas { std::string tient; std::vector<std::string> attendu; };
+    for (const Cas& c : {Cas{"le chat dort", {"le chat dort", "sur le tapis"}},
+                         Cas{"le chat dort sur le tapis", {"le chat dort sur le tapis"}},
+                         Cas{"le chat dort sur", {"le chat dort sur", "le tapis"}}}) {
+        const TexteDispose d = disposer_texte(t, params(static_cast<float>(mesure(c.tient)) + 1));
+        EXPECT_EQ(lignes(d), c.attendu) << c.tient;
+        for (const LigneTexte& l : d.lignes) {
+            ASSERT_FALSE(l.morceaux.empty());
+            EXPECT_EQ(l.morceaux.front().x, 0) << "une ligne coupée ne commence pas par une espace";
+            EXPECT_LE(l.largeur, mesure(c.tient) + 1);
+        }
+    }
+    // Sans retour automatique, tout reste sur une ligne quelle que soit la largeur.
+    EXPECT_EQ(lignes(disposer_texte(t, params(50, false))), std::vector<std::string>{"le chat dort sur le tapis"});
+}
+
+TEST(DispositionTexte, UnMotColoreParSyllabesNeSeCoupePasEntreSesSegments) {
+    // « un chapeau » : le mot est fait de deux segments, la coupure ne peut venir qu'à l'espace.
+    const TexteStyle t{{"un ", NOIR}, {"cha", BLEU}, {"peau", ROUGE}};
+    const TexteDispose d = disposer_texte(t, params(static_cast<float>(mesure("chapeau")) + 2));
+    ASSERT_EQ(d.lignes.size(), 2u);
+    EXPECT_EQ(texte_ligne(d.lignes[0]), "un");
+    EXPECT_EQ(texte_ligne(d.lignes[1]), "chapeau");
+    ASSERT_EQ(d.lignes[1].morceaux.size(), 2u);
+    EXPECT_EQ(d.lignes[1].morceaux[0].couleur, BLEU);
+    EXPECT_EQ(d.lignes[1].morceaux[1].couleur, ROUGE);
+    EXPECT_EQ(d.lignes[1].morceaux[1].x, d.lignes[1].morceaux[0].largeur);
+}
+
+TEST(DispositionTexte, UnMotSeulTropLargeEstCoupeEntreDeuxCaracteres) {
+    const std::string mot = "anticonstitutionnellement";
+    const float max = static_cast<float>(mesure("anticon")) + 1;
+    const TexteDispose d = disposer_texte({{"un " + mot, NOIR}}, params(max));
+    const std::vector<std::string> v = lignes(d);
+    ASSERT_GE(v.size(), 4u);
+    EXPECT_EQ(v.front(), "un") << "le mot long commence sa propre ligne";
+    std::string recolle;
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        recolle += v[i];
+        EXPECT_LE(d.lignes[i].largeur, max);
+        EXPECT_FALSE(v[i].empty());
+    }
+    EXPECT_EQ(recolle, mot) << "rien n'est perdu à la coupure";
+    // Des caractères de plusieurs octets ne sont jamais coupés en deux.
+    const TexteDispose e = disposer_texte({{"éééééééééééééééééé", NOIR}}, params(static_cast<float>(mesure("ééé")) + 1));
+    for (const LigneTexte& l : e.lignes) EXPECT_EQ(texte_ligne(l).size() % 2, 0u);
+}
+
+TEST(DispositionTexte, SautsDeLigneEtLignesVides) {
+    const MetriquesPolice m = Polices::metriques(Polices::REGULIERE, 36);
+    const TexteDispose d = disposer_texte({{"a\nb", NOIR}, {"\n\nc", BLEU}}, params(0, false));
+    EXPECT_EQ(lignes(d), (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_FLOAT_EQ(d.hauteur, 4.0f * d.lignes[0].hauteur);
+    EXPECT_GE(d.lignes[0].hauteur, m.hauteur);
+    EXPECT_FLOAT_EQ(d.lignes[3].y, 3.0f * d.lignes[0].hauteur);
+    // Un texte vide a une ligne : une étiquette vide garde la hauteur d'une ligne.
+    EXPECT_EQ(disposer_texte({}, params(0)).lignes.size(), 1u);
+}
+
+TEST(DispositionTexte, CentrageDeChaqueLigne) {
+    const TexteStyle t{{"le chat dort sur le tapis", NOIR}};
+    const float largeur = static_cast<float>(mesure("le chat dort sur")) + 40;
+    const TexteDispose d = disposer_texte(t, params(largeur, true, true));
+    ASSERT_EQ(d.lignes.size(), 2u);
+    for (const LigneTexte& l : d.lignes) {
+        const float gauche = l.morceaux.front().x;
+        const float droite = l.morceaux.back().x + l.morceaux.back().largeur;
+        EXPECT_NEAR(gauche, largeur - droite, 1.0f) << texte_ligne(l);
+        EXPECT_EQ(gauche, static_cast<int>(gauche)) << "au pixel près";
+    }
+    // Sans largeur offerte, les lignes sont centrées dans la plus large.
+    const TexteDispose e = disposer_texte({{"un\nchapeau", NOIR}}, params(0, false, true));
+    EXPECT_EQ(e.lignes[1].morceaux.front().x, 0);
+    EXPECT_NEAR(e.lignes[0].morceaux.front().x, (e.largeur - e.lignes[0].largeur) / 2, 1.0f);
+}
+
+TEST(DispositionTexte, LaHauteurSuitLaLargeurOfferte) {
+    const TexteStyle t{{"Le petit chat gris dort sur le grand tapis rouge du salon.", NOIR}};
+    float precedente = 0;
+    for (float largeur : {2000.0f, 600.0f, 300.0f, 150.0f}) {
+        const TexteDispose d = disposer_texte(t, params(largeur));
+        EXPECT_GT(d.hauteur, precedente) << largeur;
+        EXPECT_LE(d.largeur, largeur);
+        precedente = d.hauteur;
+    }
+    // Un segment plus grand agrandit sa ligne, la ligne de base est commune.
+    const TexteDispose d = disposer_texte({{"petit ", NOIR}, {"GRAND", NOIR, false, 60}}, params(0, false));
+    ASSERT_EQ(d.lignes[0].morceaux.size(), 2u);
+    EXPECT_GT(d.hauteur, Polices::metriques(Polices::REGULIERE, 36).interligne);
+    EXPECT_EQ(d.lignes[0].morceaux[0].ligne_base, d.lignes[0].morceaux[1].ligne_base);
+    EXPECT_GT(d.lignes[0].morceaux[0].y, d.lignes[0].morceaux[1].y);
+}
+
+TEST(DispositionTexte, LesTrousSoulignesRestentEntiersEtVisibles) {
+    // Un trou est fait d'espaces soulignés : il n'est ni une coupure ni effacé en début de ligne.
+    const TexteStyle t{{"Le ", NOIR}, {"   ", Couleur::rgb(0xe09a00), true}, {" dort.", NOIR}};
+    const TexteDispose une = disposer_texte(t, params(0, false));
+    ASSERT_EQ(une.lignes.size(), 1u);
+    ASSERT_EQ(une.lignes[0].morceaux.size(), 3u);
+    EXPECT_TRUE(une.lignes[0].morceaux[1].souligne);
+    EXPECT_EQ(une.lignes[0].morceaux[1].texte, "   ");
+    const TexteDispose coupee = disposer_texte(t, params(static_cast<float>(mesure("Le ")) + 1));
+    ASSERT_GE(coupee.lignes.size(), 2u);
+    EXPECT_EQ(coupee.lignes[1].morceaux.front().texte, "   ");
+    EXPECT_EQ(coupee.lignes[1].morceaux.front().x, 0);
+}
+
+TEST(DispositionTexte, LesSegmentsGrasPrennentLaFaceGrasse) {
+    const TexteDispose d = disposer_texte({{"chat", NOIR, false, 0, true}, {" chat", NOIR}}, params(0, false));
+    ASSERT_EQ(d.lignes[0].morceaux.size(), 2u);
+    EXPECT_EQ(d.lignes[0].morceaux[0].face, Polices::GRASSE);
+    EXPECT_EQ(d.lignes[0].morceaux[1].face, Polices::REGULIERE);
+    EXPECT_EQ(d.lignes[0].morceaux[0].largeur, Polices::largeur(Polices::GRASSE, 36, "chat"));
+}
