@@ -25,3 +25,10 @@ const ImageRGBA& Sprites::image(const std::string& nom) {
 
 int Sprites::largeur(const std::string& nom) { return image(nom).largeur(); }
 int Sprites::hauteur(const std::string& nom) { return image(nom).hauteur(); }
+
+std::shared_ptr<Texture> Sprites::texture(const std::string& nom) {
+    static std::map<std::string, std::shared_ptr<Texture>> cache;
+    auto& t = cache[nom];
+    if (!t) t = Texture::depuis_image(image(nom), Filtrage::Proche);
+    return t;
+}
