@@ -179,3 +179,48 @@ TEST(DecorParticules, BlocsCalesEtFlamme) {
         EXPECT_EQ(tr[5].c.en_hex(), "fff3b0");
     }
 }
+
+TEST(DecorControle, ConstruitAuBesoinSeulement) {
+    Decor d;
+    d.definir("jardin");  // pas encore de taille : rien
+    EXPECT_EQ(d.nb_constructions(), 0);
+    EXPECT_EQ(d.texture(), nullptr);
+    d.definir_taille(Vec2(1281, 719));  // construit dès qu'il a sa taille
+    EXPECT_EQ(d.nb_constructions(), 1);
+    EXPECT_EQ(d.largeur_art(), 321);  // arrondi au-dessus
+    EXPECT_EQ(d.hauteur_art(), 180);
+    d.definir("jardin");
+    d.definir("jardin", false);
+    EXPECT_EQ(d.nb_constructions(), 1);
+    d.definir("jardin", true);  // seul le drapeau change
+    EXPECT_EQ(d.nb_constructions(), 2);
+    d.definir("foret", true);
+    EXPECT_EQ(d.nb_constructions(), 3);
+    d.theme_visuel = "noel";
+    d._construire();
+    EXPECT_EQ(d.nb_constructions(), 4);
+    EXPECT_EQ(d.texture()->image().pixel(100, 60).en_hex(), "edf5f6");
+    // Trop étroit : l'ancienne image reste.
+    const ImageRGBA avant = d.texture()->image();
+    d.definir_taille(Vec2(7, 719));
+    EXPECT_EQ(d.nb_constructions(), 4);
+    EXPECT_TRUE(d.texture()->image() == avant);
+    d.definir_taille(Vec2(1280, 720));
+    EXPECT_EQ(d.nb_constructions(), 5);
+    EXPECT_EQ(d.largeur_art(), 320);
+}
+
+TEST(DecorControle, HorlogeContinueEtArreteeSansParticules) {
+    Decor d;
+    d.definir_taille(Vec2(1280, 720));
+    d.definir("bibliotheque");
+    d.avancer_arbre(0.5);
+    EXPECT_DOUBLE_EQ(d.horloge(), 0.5);
+    d.definir("foret");  // une reconstruction garde l'horloge
+    d.avancer_arbre(0.25);
+    EXPECT_DOUBLE_EQ(d.horloge(), 0.75);
+    // La tour a ses flammes ; un fond sans particule n'existe qu'à la main.
+    Decor vide;
+    vide.avancer_arbre(1.0);
+    EXPECT_EQ(vide.horloge(), 0);
+}

@@ -67,3 +67,50 @@ TEST(PixelPointe, LignesDeLaPointe) {
             EXPECT_EQ(img.pixel_rgba(x, y), c == '.' ? 0u : rgba(c == 'B' ? BORD : FOND)) << x << "," << y;
         }
 }
+
+TEST(PixelCache, MemesArgumentsMemeCadreEtMarges) {
+    const StyleCadre& a = Pixel::cadre(FOND, BORD, 2, true);
+    EXPECT_EQ(&a, &Pixel::cadre(FOND, BORD, 2, true));
+    EXPECT_NE(&a, &Pixel::cadre(FOND.avec_alpha(0.5f), BORD, 2, true));  // l'alpha compte
+    EXPECT_NE(&a, &Pixel::cadre(FOND, BORD.avec_alpha(0.99f), 2, true));
+    EXPECT_NE(&a, &Pixel::cadre(FOND, BORD, 2, false));
+    EXPECT_NE(&a, &Pixel::cadre(FOND, BORD, 1, true));
+    struct Cas { int relief; int haut_image; float bas_contenu; int bas_tranche; };
+    for (const Cas& c : {Cas{0, 48, 8, 16}, {1, 52, 12, 20}, {2, 56, 16, 24}, {3, 60, 20, 28}}) {
+        const StyleCadre& s = Pixel::cadre(FOND, BORD, c.relief);
+        EXPECT_EQ(s.texture->largeur(), 48);
+        EXPECT_EQ(s.texture->hauteur(), c.haut_image);
+        EXPECT_EQ(s.tranches, (Tranches{16, 16, 16, c.bas_tranche}));
+        EXPECT_EQ(s.contenu, (ValeursMarges{12, 8, 12, c.bas_contenu}));
+        // L'image agrandie quatre fois, au plus proche.
+        EXPECT_TRUE(s.texture->image() == Pixel::image_cadre(FOND, BORD, c.relief, true).redimensionnee(48, c.haut_image));
+    }
+}
+
+TEST(PixelCache, CopiesAMargesEtTexteRemonte) {
+    StyleCadre m = Pixel::cadre_marges(FOND, BORD, 1, 30, 10);
+    EXPECT_EQ(m.contenu, (ValeursMarges{30, 10, 30, 14}));
+    EXPECT_EQ(m.texture, Pixel::cadre(FOND, BORD, 1).texture);  // l'image est partagée
+    m.contenu.haut = 99;  // changer la copie ne touche à rien d'autre
+    EXPECT_EQ(Pixel::cadre(FOND, BORD, 1).contenu, (ValeursMarges{12, 8, 12, 12}));
+    EXPECT_EQ(Pixel::cadre_marges(FOND, BORD, 1, 30, 10).contenu.haut, 10);
+    struct Cas { float v; int taille; float haut, bas; };
+    for (const Cas& c : {Cas{6, 60, 1, 6 + 8 + 5}, {2, 60, 0, 2 + 8 + 2}, {8, 34, 5, 8 + 8 + 3}})
+        EXPECT_EQ(Pixel::cadre_texte(FOND, BORD, 2, 30, c.v, c.taille).contenu, (ValeursMarges{30, c.haut, 30, c.bas}))
+            << c.v << " " << c.taille;
+}
+
+TEST(PixelCache, PointeEtSpriteAgrandi) {
+    const auto p = Pixel::pointe_bulle(FOND, BORD);
+    EXPECT_EQ(p, Pixel::pointe_bulle(FOND, BORD));
+    EXPECT_EQ(p->largeur(), 36);
+    EXPECT_EQ(p->hauteur(), 28);
+    const auto e = Pixel::texture_agrandie("etoile", 3);
+    EXPECT_EQ(e, Pixel::texture_agrandie("etoile", 3));
+    EXPECT_NE(e, Pixel::texture_agrandie("etoile", 2));
+    EXPECT_EQ(e->largeur(), 33);
+    EXPECT_EQ(e->image().pixel_rgba(16, 0), Pixel::texture_agrandie("etoile", 1)->image().pixel_rgba(5, 0));
+    // Les trois sortes de clés ne se confondent pas, même avec des noms qui y ressemblent.
+    EXPECT_NE(Pixel::_cle_agrandie("x", 1), Pixel::_cle_pointe(FOND, BORD));
+    EXPECT_NE(Pixel::_cle_cadre(FOND, BORD, 2, true).substr(0, 6), Pixel::_cle_pointe(FOND, BORD).substr(0, 6));
+}
