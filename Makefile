@@ -34,3 +34,7 @@ apercus: build
 
 clean:
 	rm -rf build
+
+# Les sons du jeu, fabriqués par outils/sons/ (les fichiers de sons/ sont versionnés).
+sons: build
+	./$(RELEASE)/sons sons
