@@ -37,6 +37,10 @@ void Decor::_maj(double dt) {
 void Decor::_dessiner(Rendu& r) {
     if (!_tex) return;
     r.texture(*_tex, Rect(0, 0, static_cast<float>(PX * _lw), static_cast<float>(PX * _lh)));
+    dessiner_particules(r);
+}
+
+void Decor::dessiner_particules(Rendu& r) {
     _traits.clear();
     for (const ParticuleDecor& p : _parts) traits(p, _t, _lw, _lh, leger, _traits);
     for (const TraitDecor& t : _traits) {

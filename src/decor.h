@@ -56,6 +56,9 @@ public:
     // Repeint l'image à la taille du contrôle (rien sous 8 pixels de large : l'ancienne reste).
     void _construire();
 
+    // Les particules seules, par-dessus l'image (le dessin du contrôle fait l'image puis elles).
+    void dessiner_particules(Rendu& r);
+
     // Lecture de l'état (tests, aperçus).
     int largeur_art() const { return _lw; }
     int hauteur_art() const { return _lh; }
