@@ -22,7 +22,7 @@ namespace {
 static_assert(Banque::CLES.size() <= 64, "les clés données se notent dans un masque de 64 bits");
 
 // Rang de la clé dans CLES, -1 si elle n'y est pas. Une table par première lettre suffit :
-// au plus quatre clés partagent la même.
+// au plus cinq clés partagent la même.
 int rang_cle(std::string_view cle) {
     struct Table {
         std::array<std::array<std::int8_t, 8>, 26> rangs{};
@@ -45,19 +45,6 @@ int rang_cle(std::string_view cle) {
 
 bool est_minuscule_cle(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; }
 
-// Le point de code en i (avance i) ; un octet hors UTF-8 compte comme un caractère quelconque.
-char32_t point_de_code(std::string_view s, std::size_t& i) {
-    const auto o = static_cast<unsigned char>(s[i]);
-    if (o < 0x80) { ++i; return o; }
-    // Les seules lettres non ASCII des motifs sont U+00C0..U+00FF : C3 80..C3 BF.
-    if (o == 0xC3 && i + 1 < s.size()) {
-        const auto t = static_cast<unsigned char>(s[i + 1]);
-        if ((t & 0xC0) == 0x80) { i += 2; return 0xC0 + (t & 0x3F); }
-    }
-    ++i;
-    return 0xFFFD;
-}
-
 // Motif souple : [a-z0-9_]+, blancs facultatifs, « : ». Rend la clé et la position après « : ».
 bool motif_cle(std::string_view ligne, std::string_view& cle, std::size_t& apres) {
     std::size_t i = 0;
@@ -76,12 +63,12 @@ bool motif_strict(std::string_view ligne) {
     std::size_t i = 0;
     std::size_t n = 0;
     while (i < ligne.size()) {
-        std::size_t suivant = i;
-        const char32_t c = point_de_code(ligne, suivant);
+        std::size_t j = i;
+        const char32_t c = Utf8::suivant(ligne, j);
         const bool dedans = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                             c == '_' || (c >= 0xC0 && c <= 0xFF);
         if (!dedans) return n > 0 && c == ':';
-        i = suivant;
+        i = j;
         ++n;
     }
     return false;
@@ -92,14 +79,14 @@ bool motif_strict(std::string_view ligne) {
 bool motif_capitale(std::string_view ligne, std::string_view& mot) {
     std::size_t i = 0;
     if (ligne.empty()) return false;
-    const char32_t premiere = point_de_code(ligne, i);
+    const char32_t premiere = Utf8::suivant(ligne, i);
     if (!((premiere >= 'A' && premiere <= 'Z') || (premiere >= 0xC0 && premiere <= 0xDD))) return false;
     std::size_t n = 0;
     while (i < ligne.size()) {
-        std::size_t suivant = i;
-        const char32_t c = point_de_code(ligne, suivant);
+        std::size_t j = i;
+        const char32_t c = Utf8::suivant(ligne, j);
         if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFF) || c == '_') {
-            i = suivant;
+            i = j;
             ++n;
             continue;
         }
@@ -110,11 +97,11 @@ bool motif_capitale(std::string_view ligne, std::string_view& mot) {
     return false;
 }
 
-std::string message(std::string_view nom, int ligne, std::string_view avant, std::string_view quoi,
+std::string message(std::string_view nom, int numero, std::string_view avant, std::string_view quoi,
                      std::string_view apres) {
     std::string m;
     m.reserve(nom.size() + avant.size() + quoi.size() + apres.size() + 16);
-    m.append(nom).append(":").append(std::to_string(ligne)).append(avant).append(quoi).append(apres);
+    m.append(nom).append(":").append(std::to_string(numero)).append(avant).append(quoi).append(apres);
     return m;
 }
 }  // namespace
@@ -180,7 +167,8 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
             courant.type = Utf8::minuscules(Utf8::rogner(ligne.substr(3)));
             courant.source = std::string(nom) + ":" + std::to_string(numero);
             courant.fichier = std::string(nom);
-            if (copier_entete) courant.champs = entete;
+            courant.champs.entrees.reserve(entete.entrees.size() + 6);
+            if (copier_entete) courant.champs.entrees = entete.entrees;
             dans_bloc = true;
             donnees = 0;
             derniere = nullptr;
@@ -239,6 +227,47 @@ void Banque::_finir(Bloc&& b) {
     const bool logique = b.type == "suite" || b.type == "memoire";
     b.famille = Utf8::minuscules(val(b, "famille", logique ? "logique" : "ortho"));
     b.tags = liste(b, "tags");
-    _index_id.emplace(b.id, blocs.size());  // garde le premier bloc lu de cet id
+    _indexer(b.id, blocs.size());
     blocs.push_back(std::move(b));
+}
+
+namespace {
+std::uint32_t empreinte(std::string_view id) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(id)); }
+}  // namespace
+
+const Bloc* Banque::_chercher_id(std::string_view id) const {
+    if (_index_id.empty()) return nullptr;
+    const std::uint32_t e = empreinte(id);
+    const std::size_t masque = _index_id.size() - 1;
+    for (std::size_t i = e & masque;; i = (i + 1) & masque) {
+        const Case& c = _index_id[i];
+        if (c.rang == 0) return nullptr;
+        if (c.empreinte == e && blocs[c.rang - 1].id == id) return &blocs[c.rang - 1];
+    }
+}
+
+void Banque::_indexer(std::string_view id, std::size_t rang) {
+    // Moitié pleine au plus : les sondes restent courtes. Taille en puissance de deux.
+    if (2 * (_nb_ids + 1) > _index_id.size()) {
+        std::vector<Case> ancien(std::max<std::size_t>(64, 2 * _index_id.size()));
+        ancien.swap(_index_id);
+        const std::size_t masque = _index_id.size() - 1;
+        for (const Case& c : ancien) {
+            if (c.rang == 0) continue;
+            std::size_t i = c.empreinte & masque;
+            while (_index_id[i].rang != 0) i = (i + 1) & masque;
+            _index_id[i] = c;
+        }
+    }
+    const std::uint32_t e = empreinte(id);
+    const std::size_t masque = _index_id.size() - 1;
+    for (std::size_t i = e & masque;; i = (i + 1) & masque) {
+        Case& c = _index_id[i];
+        if (c.rang == 0) {
+            c = Case{e, static_cast<std::uint32_t>(rang + 1)};
+            ++_nb_ids;
+            return;
+        }
+        if (c.empreinte == e && blocs[c.rang - 1].id == id) return;  // garde le premier bloc lu
+    }
 }

@@ -34,22 +34,36 @@ std::vector<std::string> Banque::vals(const Bloc& b, std::string_view cle) {
 
 std::vector<std::string> Banque::decouper(std::string_view s) {
     std::vector<std::string> out;
-    std::size_t debut = 0;
-    for (std::size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == '|' || s[i] == '\n') {
-            const std::string_view morceau = Utf8::rogner(s.substr(debut, i - debut));
-            if (!morceau.empty()) out.emplace_back(morceau);
-            debut = i + 1;
-        }
-    }
+    pour_chaque_morceau(s, [&](std::string_view m) {
+        out.emplace_back(m);
+        return true;
+    });
     return out;
+}
+
+std::size_t Banque::nombre_morceaux(std::string_view s) {
+    std::size_t n = 0;
+    pour_chaque_morceau(s, [&](std::string_view) { return ++n, true; });
+    return n;
+}
+
+std::size_t Banque::nombre_morceaux(const Bloc& b, std::string_view cle) {
+    std::size_t n = 0;
+    pour_chaque_morceau(b, cle, [&](std::string_view) { return ++n, true; });
+    return n;
+}
+
+std::string_view Banque::premiere_valeur(const Bloc& b, std::string_view cle) {
+    const auto* v = b.champs.trouver(cle);
+    return v && !v->empty() ? std::string_view(v->front()) : std::string_view();
 }
 
 std::vector<std::string> Banque::liste(const Bloc& b, std::string_view cle) {
     std::vector<std::string> out;
-    if (const auto* v = b.champs.trouver(cle))
-        for (const auto& valeur : *v)
-            for (auto& morceau : decouper(valeur)) out.push_back(std::move(morceau));
+    pour_chaque_morceau(b, cle, [&](std::string_view m) {
+        out.emplace_back(m);
+        return true;
+    });
     return out;
 }
 
@@ -65,8 +79,8 @@ std::string Banque::texte(const Bloc& b, std::string_view cle) {
 
 const Bloc& Banque::par_id(std::string_view id) const {
     static const Bloc VIDE;
-    const auto it = _index_id.find(std::string(id));
-    return it == _index_id.end() ? VIDE : blocs[it->second];
+    const Bloc* b = _chercher_id(id);
+    return b ? *b : VIDE;
 }
 
 std::vector<const Bloc*> Banque::par_type(std::string_view type) const {

@@ -231,6 +231,8 @@ TEST(Banque, ParIdEtParType) {
     const Bloc* premier = &b.blocs[0];
     for (int i = 0; i < 2000; ++i) b.charger_texte("===quiz", "n.txt");
     EXPECT_EQ(premier, &b.par_id("a"));
+    EXPECT_EQ(&b.par_id("n.txt:1"), &b.blocs[4]);  // même id 2000 fois : le premier, après croissance
+    EXPECT_EQ(b.par_id("b").source, "un.txt:4");
 }
 
 TEST(Banque, ChargerDossier) {
@@ -299,7 +301,8 @@ TEST(Banque, ContenusHostilesNiPlantageNiAttente) {
     b.charger_texte(repetee, "repetee.txt");
     b.charger_texte(suites, "suites.txt");
     ASSERT_EQ(b.blocs.size(), 100002u);
-    EXPECT_EQ(b.par_id("q99999").source, "blocs.txt:199999");
+    for (int i = 0; i < 100000; i += 777)
+        EXPECT_EQ(b.par_id("q" + std::to_string(i)).source, "blocs.txt:" + std::to_string(2 * i + 2));
     EXPECT_EQ(Banque::vals(b.blocs[100000], "bon").size(), 100000u);
     EXPECT_EQ(Banque::val(b.blocs[100001], "bon").size(), 1 + 100000 * 7u);
     EXPECT_TRUE(b.erreurs.empty());

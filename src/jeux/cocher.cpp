@@ -2,7 +2,7 @@
 #include "jeux/cocher.h"
 
 std::string Cocher::verifier(const Bloc& b) {
-    if (Banque::liste(b, "bons").empty()) return "il manque la ligne « bons: »";
-    if (Banque::liste(b, "faux").empty()) return "il manque la ligne « faux: »";
+    if (Banque::nombre_morceaux(b, "bons") == 0) return "il manque la ligne « bons: »";
+    if (Banque::nombre_morceaux(b, "faux") == 0) return "il manque la ligne « faux: »";
     return "";
 }

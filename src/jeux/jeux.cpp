@@ -2,6 +2,7 @@
 #include "jeux/jeux.h"
 
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -36,17 +37,41 @@ constexpr std::array<Verif, 11> VERIFS = {&Quiz::verifier,   &Trou::verifier,   
 
 std::string entre_guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
 
-
-std::vector<std::string> simples(const std::vector<std::string>& morceaux) {
+// Les formes simples des morceaux d'une clé.
+std::vector<std::string> simples(const Bloc& b, std::string_view cle) {
     std::vector<std::string> out;
-    out.reserve(morceaux.size());
-    for (const auto& m : morceaux) out.push_back(Jeux::simple(m));
+    Banque::pour_chaque_morceau(b, cle, [&](std::string_view m) {
+        out.push_back(Jeux::simple(m));
+        return true;
+    });
     return out;
 }
 
-bool contient(const std::vector<std::string>& v, const std::string& s) {
+bool contient(const std::vector<std::string>& v, std::string_view s) {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
+
+// Retient des textes déjà vus ; les listes des auteurs sont courtes, un parcours suffit.
+class DejaVus {
+public:
+    // Vrai si le texte avait déjà été vu ; il est retenu dans tous les cas.
+    bool vu(std::string s) {
+        if (_ensemble.empty() && _liste.size() < 32) {
+            if (contient(_liste, s)) return true;
+            _liste.push_back(std::move(s));
+            if (_liste.size() == 32) _ensemble.insert(_liste.begin(), _liste.end());
+            return false;
+        }
+        return !_ensemble.insert(std::move(s)).second;
+    }
+    bool contient_deja(const std::string& s) const {
+        return _ensemble.empty() ? contient(_liste, s) : _ensemble.count(s) > 0;
+    }
+
+private:
+    std::vector<std::string> _liste;
+    std::unordered_set<std::string> _ensemble;  // au-delà de 32 textes
+};
 
 std::string types_possibles() {
     std::string out;
@@ -59,76 +84,105 @@ std::string types_possibles() {
 
 // Étape 4 : un jeton de forme mal écrit, sous n'importe quelle clé.
 std::string formes_mal_ecrites(const Bloc& b) {
+    std::string message;
     for (const auto& [cle, valeurs] : b.champs.entrees)
-        for (const auto& valeur : valeurs)
-            for (const auto& p : Banque::decouper(valeur))
-                if (Forme::presque_forme(p))
-                    return "forme mal écrite " + entre_guillemets(p) + " (" + Forme::verifier(p) + ")";
+        for (const auto& valeur : valeurs) {
+            if (valeur.find('-') == std::string::npos) continue;  // pas de tiret, pas de forme
+            Banque::pour_chaque_morceau(std::string_view(valeur), [&](std::string_view p) {
+                if (!Forme::presque_forme(p)) return true;
+                message = "forme mal écrite " + entre_guillemets(p) + " (" + Forme::verifier(p) + ")";
+                return false;
+            });
+            if (!message.empty()) return message;
+        }
     return "";
 }
 
 std::string colonnes(const Bloc& b) {
     if (!b.champs.contient("colonnes")) return "";
-    const std::string v = Banque::val(b, "colonnes");
+    const std::string_view v = Banque::premiere_valeur(b, "colonnes");
     const auto n = Jeux::entier(v);
     if (n && *n >= 1 && *n <= 8) return "";
-    return "« colonnes: " + v + " » doit être un nombre de 1 à 8";
+    return "« colonnes: " + std::string(v) + " » doit être un nombre de 1 à 8";
 }
 
 // Étape 6 : une même pièce dans deux paires rendrait la bonne réponse ambiguë.
 std::string paires_en_double(const Bloc& b) {
-    if (b.type == "paires") {
-        std::unordered_set<std::string> cote[2];
-        for (const auto& ligne : Banque::vals(b, "paire")) {
-            const auto p = Banque::decouper(ligne);
-            for (std::size_t i = 0; i < p.size() && i < 2; ++i)
-                if (cote[i].count(Jeux::simple(p[i])))
-                    return entre_guillemets(p[i]) +
-                           " apparaît dans deux paires : on ne saurait pas laquelle est juste";
-            for (std::size_t i = 0; i < p.size() && i < 2; ++i) cote[i].insert(Jeux::simple(p[i]));
-        }
-    } else if (b.type == "memoire") {
-        std::unordered_set<std::string> vus;
-        for (const auto& ligne : Banque::vals(b, "paire")) {
-            const auto p = Banque::decouper(ligne);
-            for (const auto& m : p)
-                if (vus.count(Jeux::simple(m)))
-                    return entre_guillemets(m) + " apparaît dans plusieurs paires de mémoire";
-            for (const auto& m : p) vus.insert(Jeux::simple(m));
-        }
+    const bool paires = b.type == "paires";
+    if (!paires && b.type != "memoire") return "";
+    const auto* lignes = b.champs.trouver("paire");
+    if (!lignes) return "";
+    DejaVus cote[2];  // paires : chaque côté à part ; mémoire : tout dans cote[0]
+    std::vector<std::string> ligne_simple;
+    std::vector<std::string_view> ligne_morceaux;
+    for (const auto& ligne : *lignes) {
+        ligne_simple.clear();
+        ligne_morceaux.clear();
+        Banque::pour_chaque_morceau(std::string_view(ligne), [&](std::string_view m) {
+            ligne_morceaux.push_back(m);
+            ligne_simple.push_back(Jeux::simple(m));
+            return true;
+        });
+        for (std::size_t i = 0; i < ligne_morceaux.size() && (!paires || i < 2); ++i)
+            if (cote[paires ? i : 0].contient_deja(ligne_simple[i]))
+                return entre_guillemets(ligne_morceaux[i]) +
+                       (paires ? " apparaît dans deux paires : on ne saurait pas laquelle est juste"
+                               : " apparaît dans plusieurs paires de mémoire");
+        // Retenus après coup : le même texte deux fois dans une paire est permis.
+        for (std::size_t i = 0; i < ligne_simple.size() && (!paires || i < 2); ++i)
+            cote[paires ? i : 0].vu(std::move(ligne_simple[i]));
     }
     return "";
 }
 
 std::string suite_deux_inconnues(const Bloc& b) {
     if (b.type != "suite") return "";
-    const auto p = Banque::liste(b, "suite");
-    return std::count(p.begin(), p.end(), "?") > 1 ? "un seul « ? » par suite" : "";
+    int n = 0;
+    Banque::pour_chaque_morceau(b, "suite", [&](std::string_view m) { return m != "?" || ++n < 2; });
+    return n > 1 ? "un seul « ? » par suite" : "";
 }
 
-std::string doublons(const Bloc& b) {
-    for (const char* cle : {"faux", "bons", "mots"}) {
-        std::unordered_set<std::string> vus;
-        for (auto& s : simples(Banque::liste(b, cle)))
-            if (!vus.insert(s).second) return entre_guillemets(s) + " est écrit deux fois";
-    }
-    return "";
+// Étape 9 : faux (déjà en formes simples), puis bons, puis mots, chaque liste à part.
+std::string doublons(const std::vector<std::string>& faux, const Bloc& b) {
+    const auto premier_double = [](const std::vector<std::string>& v) -> std::string {
+        DejaVus vus;
+        for (const auto& s : v)
+            if (vus.vu(s)) return entre_guillemets(s) + " est écrit deux fois";
+        return "";
+    };
+    std::string m = premier_double(faux);
+    if (m.empty()) m = premier_double(simples(b, "bons"));
+    if (m.empty()) m = premier_double(simples(b, "mots"));
+    return m;
 }
 
 std::string paniers_en_double(const Bloc& b) {
-    std::unordered_set<std::string> vus;
-    for (const auto& ligne : Banque::vals(b, "panier")) {
-        const auto p = Banque::decouper(ligne);
-        for (std::size_t i = 1; i < p.size(); ++i)
-            if (!vus.insert(Jeux::simple(p[i])).second) return entre_guillemets(p[i]) + " est dans deux paniers";
-    }
+    DejaVus vus;
+    std::string message;
+    if (const auto* paniers = b.champs.trouver("panier"))
+        for (const auto& ligne : *paniers) {
+            bool nom = true;  // le premier morceau est le nom du panier, jamais comparé
+            Banque::pour_chaque_morceau(std::string_view(ligne), [&](std::string_view m) {
+                if (std::exchange(nom, false)) return true;
+                if (!vus.vu(Jeux::simple(m))) return true;
+                message = entre_guillemets(m) + " est dans deux paniers";
+                return false;
+            });
+            if (!message.empty()) return message;
+        }
     return "";
 }
 }  // namespace
 
 bool Jeux::existe(std::string_view type) { return std::find(NOMS.begin(), NOMS.end(), type) != NOMS.end(); }
 
-std::string Jeux::simple(std::string_view s) { return std::string(Utf8::rogner(Syl::plain(s))); }
+std::string Jeux::simple(std::string_view s) {
+    std::string out = Syl::plain(Utf8::rogner(s));
+    // Les marques enlevées peuvent découvrir des espaces : « ( chat) ».
+    const std::string_view propre = Utf8::rogner(out);
+    if (propre.size() != out.size()) out = std::string(propre);
+    return out;
+}
 
 std::optional<long long> Jeux::entier(std::string_view s) {
     bool negatif = false;
@@ -161,20 +215,24 @@ std::string Jeux::verifier(const Bloc& b) {
     if (!m.empty()) return m;
 
     // Étape 8 : la bonne réponse ne peut pas être aussi une mauvaise.
-    const std::string bon = simple(Banque::val(b, "bon"));
-    const auto faux = simples(Banque::liste(b, "faux"));
+    const std::string bon = simple(Banque::premiere_valeur(b, "bon"));
+    const auto faux = simples(b, "faux");
     if (!bon.empty() && contient(faux, bon))
         return "la bonne réponse " + entre_guillemets(bon) + " est aussi dans « faux: »";
 
-    m = doublons(b);
+    m = doublons(faux, b);
     if (!m.empty()) return m;
 
-    if (b.type == "cocher")
-        for (const auto& p : Banque::liste(b, "bons"))
-            if (contient(faux, simple(p)))
-                return entre_guillemets(p) + " est à la fois dans « bons: » et « faux: »";
+    if (b.type == "cocher") {
+        Banque::pour_chaque_morceau(b, "bons", [&](std::string_view p) {
+            if (!contient(faux, simple(p))) return true;
+            m = entre_guillemets(p) + " est à la fois dans « bons: » et « faux: »";
+            return false;
+        });
+        if (!m.empty()) return m;
+    }
 
-    if (b.type == "intrus" && contient(simples(Banque::liste(b, "mots")), simple(Banque::val(b, "intrus"))))
+    if (b.type == "intrus" && contient(simples(b, "mots"), simple(Banque::premiere_valeur(b, "intrus"))))
         return "l'intrus est aussi dans « mots: »";
 
     if (b.type == "tri") return paniers_en_double(b);

@@ -7,7 +7,7 @@
 #include "moteur/utf8.h"
 
 std::string Lettres::verifier(const Bloc& b) {
-    std::string mot = Jeux::simple(Banque::val(b, "mot"));
+    std::string mot = Jeux::simple(Banque::premiere_valeur(b, "mot"));
     mot.erase(std::remove(mot.begin(), mot.end(), ' '), mot.end());
     const std::size_t n = Utf8::longueur(mot);
     if (n < 2) return "il manque « mot: » (au moins 2 lettres)";

@@ -2,6 +2,6 @@
 #include "jeux/ordre.h"
 
 std::string Ordre::verifier(const Bloc& b) {
-    if (Banque::liste(b, "elements").size() < 2) return "il faut au moins 2 éléments dans « elements: a | b | c »";
+    if (Banque::nombre_morceaux(b, "elements") < 2) return "il faut au moins 2 éléments dans « elements: a | b | c »";
     return "";
 }

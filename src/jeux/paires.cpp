@@ -2,10 +2,11 @@
 #include "jeux/paires.h"
 
 std::string Paires::verifier(const Bloc& b) {
-    const auto lignes = Banque::vals(b, "paire");
-    if (lignes.size() < 2) return "il faut au moins 2 lignes « paire: a | b »";
-    for (const auto& ligne : lignes)
-        if (Banque::decouper(ligne).size() != 2)
+    const auto* paires = b.champs.trouver("paire");
+    const std::size_t n = paires ? paires->size() : 0;
+    if (n < 2) return "il faut au moins 2 lignes « paire: a | b »";
+    for (const auto& ligne : *paires)
+        if (Banque::nombre_morceaux(ligne) != 2)
             return "« paire: " + ligne + " » doit avoir exactement 2 éléments séparés par |";
     return "";
 }

@@ -2,7 +2,7 @@
 #include "jeux/quiz.h"
 
 std::string Quiz::verifier(const Bloc& b) {
-    if (Banque::val(b, "bon").empty()) return "il manque la ligne « bon: »";
-    if (Banque::liste(b, "faux").empty()) return "il manque la ligne « faux: » (au moins une mauvaise réponse)";
+    if (Banque::premiere_valeur(b, "bon").empty()) return "il manque la ligne « bon: »";
+    if (Banque::nombre_morceaux(b, "faux") == 0) return "il manque la ligne « faux: » (au moins une mauvaise réponse)";
     return "";
 }

@@ -4,9 +4,9 @@
 #include "forme.h"
 
 std::string Tri::verifier(const Bloc& b) {
-    const auto paniers = Banque::vals(b, "panier");
-    if (paniers.size() < 2 || paniers.size() > 4) return "il faut 2 à 4 lignes « panier: nom | mot | mot »";
-    for (const auto& ligne : paniers) {
+    const auto* paniers = b.champs.trouver("panier");
+    if (!paniers || paniers->size() < 2 || paniers->size() > 4) return "il faut 2 à 4 lignes « panier: nom | mot | mot »";
+    for (const auto& ligne : *paniers) {
         const auto p = Banque::decouper(ligne);
         if (p.size() < 2) return "le panier « " + ligne + " » n'a aucun mot";
         // Le nom s'affiche en titre du panier : une figure n'y aurait pas de sens.

@@ -9,7 +9,7 @@ std::string Trou::verifier(const Bloc& b) {
     const auto trous = std::count(phrase.begin(), phrase.end(), '_');
     if (trous != 1)
         return "la phrase doit contenir exactement un trou « _ » (ici " + std::to_string(trous) + ")";
-    if (Banque::val(b, "bon").empty()) return "il manque la ligne « bon: »";
-    if (Banque::liste(b, "faux").empty()) return "il manque la ligne « faux: »";
+    if (Banque::premiere_valeur(b, "bon").empty()) return "il manque la ligne « bon: »";
+    if (Banque::nombre_morceaux(b, "faux") == 0) return "il manque la ligne « faux: »";
     return "";
 }

@@ -56,6 +56,8 @@ std::u32string Utf8::decoder(std::string_view s) {
     return out;
 }
 
+char32_t Utf8::suivant(std::string_view s, std::size_t& i) { return lire(s, i); }
+
 std::string Utf8::encoder(std::u32string_view s) {
     std::string out;
     out.reserve(s.size());

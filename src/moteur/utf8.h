@@ -7,6 +7,8 @@ class Utf8 {
 public:
     // Décode ; chaque octet invalide devient U+FFFD.
     static std::u32string decoder(std::string_view s);
+    // Le point de code qui commence à l'octet i, et i avancé après lui (U+FFFD et un octet si invalide).
+    static char32_t suivant(std::string_view s, std::size_t& i);
     static std::string encoder(std::u32string_view s);
     static std::string encoder(char32_t c);
     // Le texte avec chaque octet invalide remplacé par U+FFFD.

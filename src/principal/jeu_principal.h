@@ -47,6 +47,8 @@ public:
     // Le nombre d'énigmes tirées par un niveau : 4 sans la clé ou si la valeur n'est pas un entier,
     // sinon ramené entre 0 et 20.
     static int nombre_enigmes(const Bloc& niveau);
+    // L'autocontrôle : une vérification qui laisse passer un quiz vide (ou qui lève) est cassée.
+    static bool _autotest(std::string (*verifier)(const Bloc&));
     // Le rapport de --check, ligne par ligne.
     std::vector<std::string> _lignes_rapport() const;
     void _rapport() const;

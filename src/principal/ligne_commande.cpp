@@ -1,6 +1,7 @@
-// Lancement : les arguments après « -- » sont ceux de l'utilisateur.
+// Lancement : les arguments après « -- » sont ceux de l'utilisateur ; --check passe avant tout.
 #include "principal/ligne_commande.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "principal/jeu_principal.h"
@@ -13,7 +14,15 @@ std::vector<std::string> arguments_utilisateur(int argc, char** argv) {
 }
 
 int lancer_tirlivane(int argc, char** argv) {
-    (void)arguments_utilisateur(argc, argv);
-    std::puts("Tirlivane");
+    const auto args = arguments_utilisateur(argc, argv);
+    JeuPrincipal jeu;
+    jeu._charger();
+    // --check : ni fenêtre ni son, seulement le rapport et un code de sortie pour les auteurs.
+    if (std::find(args.begin(), args.end(), "--check") != args.end()) {
+        jeu._rapport();
+        return jeu.problemes.empty() ? 0 : 1;
+    }
+    // La fenêtre viendra ici ; en attendant, le bilan du contenu.
+    std::puts(jeu._lignes_rapport().front().c_str());
     return 0;
 }

@@ -1,0 +1,192 @@
+// Chargement du contenu : les deux banques, la vérification des énigmes, le catalogue des mondes
+// et le rapport de --check.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <unordered_map>
+
+#include "jeux/jeux.h"
+#include "moteur/fichiers.h"
+#include "moteur/journal.h"
+#include "principal/jeu_principal.h"
+#include "syllabes.h"
+
+namespace {
+// La couleur d'accent de l'interface, celle d'un monde sans couleur lisible.
+constexpr Couleur ACCENT = Couleur::rgb(0x2a9d8f);
+
+std::string guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
+
+std::string sans_extension(const std::string& nom) {
+    const auto p = nom.rfind('.');
+    return p == std::string::npos ? nom : nom.substr(0, p);
+}
+
+std::string liste_decors() {
+    std::string out;
+    for (std::size_t i = 0; i < JeuPrincipal::DECORS.size(); ++i) {
+        if (i) out += ", ";
+        out += JeuPrincipal::DECORS[i];
+    }
+    return out;
+}
+}  // namespace
+
+void JeuPrincipal::_charger(const std::string& racine) {
+    const auto dossier = [&](std::string_view nom) {
+        return racine.empty() ? Fichiers::ressource(nom) : Fichiers::joindre(racine, nom);
+    };
+    enigmes.charger_dossier(dossier("enigmes"));
+    banque_mondes.copier_entete = false;
+    banque_mondes.charger_dossier(dossier("mondes"));
+    problemes.insert(problemes.end(), enigmes.erreurs.begin(), enigmes.erreurs.end());
+    problemes.insert(problemes.end(), banque_mondes.erreurs.begin(), banque_mondes.erreurs.end());
+
+    _verifier_enigmes();
+    _construire_mondes();
+
+    if (!_autotest(&Jeux::verifier))
+        problemes.push_back(
+            "ERREUR INTERNE : la vérification des énigmes ne fonctionne pas (voir les erreurs de script).");
+
+    for (const auto& p : problemes) Journal::avertissement(p);
+}
+
+bool JeuPrincipal::_autotest(std::string (*verifier)(const Bloc&)) {
+    // Une vérification cassée laisserait passer toutes les énigmes sans que personne le voie.
+    try {
+        Bloc nu;
+        nu.type = "quiz";
+        nu.famille = "ortho";
+        return !verifier(nu).empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+void JeuPrincipal::_verifier_enigmes() {
+    std::unordered_map<std::string, const std::string*> dernier_source;  // id -> source du dernier bloc
+    for (const Bloc& b : enigmes.blocs) {
+        std::string message = Jeux::verifier(b);
+        // Seuls les ids écrits comptent : un id par défaut (la source) est unique de toute façon.
+        if (b.champs.contient("id")) {
+            auto [it, nouveau] = dernier_source.try_emplace(b.id, &b.source);
+            if (!nouveau) {
+                message = "id " + guillemets(b.id) + " déjà utilisé (" + *it->second + ")";
+                it->second = &b.source;
+            }
+        }
+        if (message.empty()) {
+            valides.push_back(&b);
+            _valides_ens.insert(&b);
+            _tags_valides.insert(b.tags.begin(), b.tags.end());
+        } else {
+            problemes.push_back(b.source + " (" + b.type + ") : " + message);
+        }
+    }
+}
+
+void JeuPrincipal::_construire_mondes() {
+    std::map<std::string, std::vector<const Bloc*>, std::less<>> blocs_du_fichier;
+    for (const Bloc& b : banque_mondes.blocs) blocs_du_fichier[b.fichier].push_back(&b);
+
+    for (const std::string& nom : banque_mondes.fichiers) {
+        static const Bloc SANS_ENTETE;
+        const auto e = banque_mondes.entetes.find(nom);
+        const Bloc& tete = e == banque_mondes.entetes.end() ? SANS_ENTETE : e->second;
+
+        Monde m;
+        m.fichier = nom;
+        m.titre = Banque::val(tete, "monde", sans_extension(nom));
+        m.resume = Banque::texte(tete, "resume");
+        m.couleur = Couleur::depuis_hex(Banque::val(tete, "couleur", "#2a9d8f"), ACCENT);
+        m.decor = Banque::val(tete, "decor");
+
+        if (tete.champs.contient("couleur") && !Couleur::est_hex(Banque::val(tete, "couleur")))
+            problemes.push_back(nom + " : couleur " + guillemets(Banque::val(tete, "couleur")) +
+                                " invalide (ex. #2a9d8f)");
+        for (const char* cle : {"texte", "fin", "inclure", "enigmes", "titre"})
+            if (tete.champs.contient(cle))
+                problemes.push_back(nom + " : « " + cle + ": » doit être dans un bloc === niveau, pas en tête du fichier");
+        if (std::find(DECORS.begin(), DECORS.end(), m.decor) == DECORS.end())
+            problemes.push_back(nom + " : decor " + guillemets(m.decor) + " inconnu (" + liste_decors() + ")");
+
+        const auto blocs = blocs_du_fichier.find(nom);
+        if (blocs != blocs_du_fichier.end())
+            for (const Bloc* b : blocs->second) {
+                if (b->type != "niveau" && b->type != "chapitre") {
+                    problemes.push_back(b->source + " : bloc " + guillemets(b->type) + " inconnu (attendu : niveau)");
+                    continue;
+                }
+                m.niveaux.push_back(b);
+                for (const auto& p : _verifier_niveau(*b)) problemes.push_back(b->source + " : " + p);
+            }
+        if (!m.niveaux.empty()) mondes.push_back(std::move(m));
+    }
+}
+
+int JeuPrincipal::nombre_enigmes(const Bloc& niveau) {
+    const auto n = Jeux::entier(Banque::val(niveau, "enigmes", "4"));
+    return n ? static_cast<int>(std::clamp<long long>(*n, 0, 20)) : 4;
+}
+
+std::vector<std::string> JeuPrincipal::_verifier_niveau(const Bloc& niveau) const {
+    std::vector<std::string> out;
+    for (const auto& id : Banque::liste(niveau, "inclure")) {
+        const Bloc& b = enigmes.par_id(id);
+        if (b.vide())
+            out.push_back("inclure " + guillemets(id) + " : aucune énigme avec cet id");
+        else if (!_valides_ens.count(&b))
+            out.push_back("inclure " + guillemets(id) + " : cette énigme a une erreur");
+    }
+    for (const std::string famille : {"ortho", "logique"}) {
+        for (const auto& tag : Banque::liste(niveau, "filtre_" + famille))
+            if (!_tags_valides.count(tag))
+                out.push_back("filtre_" + famille + " : aucun énigme n'a le tag " + guillemets(tag));
+        for (const auto& type : Banque::liste(niveau, "types_" + famille))
+            if (!Jeux::existe(type)) out.push_back("types_" + famille + " : type " + guillemets(type) + " inconnu");
+    }
+    for (const auto& f : Banque::liste(niveau, "alterner"))
+        if (f != "logique" && f != "ortho") out.push_back("alterner : " + guillemets(f) + " inconnu (logique ou ortho)");
+
+    const std::string n = Banque::val(niveau, "enigmes", "4");
+    const auto lu = Jeux::entier(n);
+    if (!lu || *lu < 0 || *lu > 20) out.push_back("enigmes : " + guillemets(n) + " doit être un nombre de 0 à 20");
+    if (!niveau.champs.contient("texte") && Banque::liste(niveau, "inclure").empty() && nombre_enigmes(niveau) == 0)
+        out.push_back("niveau vide");
+    return out;
+}
+
+std::vector<std::string> JeuPrincipal::_lignes_rapport() const {
+    // Les types dans l'ordre où ils apparaissent la première fois parmi les valides.
+    std::vector<std::pair<std::string, int>> par_type;
+    for (const Bloc* b : valides) {
+        auto it = std::find_if(par_type.begin(), par_type.end(), [&](const auto& p) { return p.first == b->type; });
+        if (it == par_type.end())
+            par_type.emplace_back(b->type, 1);
+        else
+            ++it->second;
+    }
+    std::string comptes;
+    for (const auto& [type, n] : par_type) {
+        if (!comptes.empty()) comptes += ", ";
+        comptes += type + " " + std::to_string(n);
+    }
+
+    std::vector<std::string> lignes;
+    lignes.push_back("Énigmes valides : " + std::to_string(valides.size()) + "   " + comptes);
+    for (const Monde& m : mondes)
+        lignes.push_back("Monde " + guillemets(Syl::plain(m.titre)) + " : " + std::to_string(m.niveaux.size()) +
+                         " niveaux");
+    if (problemes.empty()) lignes.push_back("Aucun problème.");
+    for (const auto& p : problemes) lignes.push_back("PROBLÈME  " + p);
+    return lignes;
+}
+
+void JeuPrincipal::_rapport() const {
+    for (const auto& l : _lignes_rapport()) {
+        std::fputs(l.c_str(), stdout);
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+}
