@@ -6,6 +6,7 @@ PAQUETS=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libvorbis-dev nlohmann-json3-dev
   fonts-sil-andika libgtest-dev libbenchmark-dev libpng-dev
+  xvfb xauth
 )
 
 manquants=()

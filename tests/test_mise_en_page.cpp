@@ -1,6 +1,7 @@
 // Mise en page : rectangles exacts des boîtes, grilles, rangées, marges, panneaux, hauteur pour largeur.
 #include <gtest/gtest.h>
 
+#include "aide_controles.h"
 #include "moteur/boite.h"
 #include "moteur/centreur.h"
 #include "moteur/espaceur.h"
@@ -11,33 +12,271 @@
 #include "moteur/rangee_flux.h"
 
 namespace {
-std::unique_ptr<Controle> bloc(float l, float h) {
-    auto c = std::make_unique<Controle>();
-    c->definir_taille_min(Vec2(l, h));
-    return c;
+std::string texte(const Rect& r) {
+    return std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+           std::to_string(static_cast<int>(r.l)) + "x" + std::to_string(static_cast<int>(r.h));
 }
-
-void attendre_rect(const Controle* c, Rect r) {
-    EXPECT_EQ(c->rect(), r) << c->nom() << " : " << c->rect().x << "," << c->rect().y << " " << c->rect().l << "x"
-                            << c->rect().h;
-}
+#define ATTENDRE_RECT(c, ...) EXPECT_EQ(texte((c)->rect()), texte(Rect(__VA_ARGS__))) << (c)->nom()
 }  // namespace
 
 TEST(MiseEnPage, BoitesImbriqueesAvecEcartsEtExtension) {
-    Harnais h(1280, 720);
+    Harnais h;
     auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
     v->definir_plein_parent(true);
-    auto* haut = v->ajouter(bloc(100, 50));
+    auto* haut = v->ajouter(bloc(100, 50, "haut"));
     auto* ligne = v->ajouter(std::make_unique<BoiteHorizontale>(20));
     ligne->definir_dim_v(Remplissage::Remplir, true);
-    auto* a = ligne->ajouter(bloc(100, 40));
-    auto* b = ligne->ajouter(bloc(60, 30));
+    auto* a = ligne->ajouter(bloc(100, 40, "a"));
+    auto* b = ligne->ajouter(bloc(60, 30, "b"));
     b->definir_dim_h(Remplissage::Remplir, true);
     b->definir_dim_v(Remplissage::Centre);
     h.avancer();
-    attendre_rect(v, Rect(0, 0, 1280, 720));
-    attendre_rect(haut, Rect(0, 0, 1280, 50));
-    attendre_rect(ligne, Rect(0, 60, 1280, 660));
-    attendre_rect(a, Rect(0, 0, 100, 660));
-    attendre_rect(b, Rect(120, 315, 1160, 30));
+    ATTENDRE_RECT(v, 0, 0, 1280, 720);
+    ATTENDRE_RECT(haut, 0, 0, 1280, 50);
+    ATTENDRE_RECT(ligne, 0, 60, 1280, 660);
+    ATTENDRE_RECT(a, 0, 0, 100, 660);
+    ATTENDRE_RECT(b, 120, 315, 1160, 30);
+}
+
+TEST(MiseEnPage, ExtensionSelonLesRatiosEtEcartNegatif) {
+    Harnais h;
+    auto* ligne = h.ajouter(std::make_unique<BoiteHorizontale>(-12));
+    ligne->definir_plein_parent(true);
+    auto* a = ligne->ajouter(bloc(100, 10, "a"));
+    auto* b = ligne->ajouter(bloc(100, 10, "b"));
+    auto* c = ligne->ajouter(bloc(200, 10, "c"));
+    a->definir_dim_h(Remplissage::Remplir, true, 1);
+    b->definir_dim_h(Remplissage::Remplir, true, 3);
+    h.avancer();
+    // 1280 + 2 × 12 − 200 = 1104 à partager, un quart et trois quarts ; les cases se chevauchent de 12.
+    ATTENDRE_RECT(a, 0, 0, 276, 720);
+    ATTENDRE_RECT(b, 264, 0, 828, 720);
+    ATTENDRE_RECT(c, 1080, 0, 200, 720);
+}
+
+TEST(MiseEnPage, RepartitionNeDescendJamaisSousLeMinimum) {
+    struct Cas {
+        std::vector<float> mins, ratios;
+        float place;
+        std::vector<float> attendu;
+    };
+    const Cas cas[] = {
+        {{100, 100}, {1, 1}, 400, {200, 200}},
+        {{400, 100}, {1, 3}, 1280, {400, 880}},   // la part de 320 serait sous 400
+        {{100, 100, 50}, {1, 0, 1}, 450, {175, 100, 175}},
+        {{300, 300}, {1, 1}, 400, {300, 300}},    // trop peu de place : chacun garde son minimum
+        {{10, 20}, {0, 0}, 1000, {10, 20}},       // personne ne s'étend
+    };
+    for (const Cas& c : cas) EXPECT_EQ(repartir_extension(c.mins, c.ratios, c.place), c.attendu) << c.place;
+}
+
+TEST(MiseEnPage, AlignementDeLaPileEtPlacementEnTravers) {
+    struct Cas {
+        Alignement alignement;
+        float y0, y1;
+    };
+    for (const Cas& cas : {Cas{Alignement::Debut, 0, 110}, Cas{Alignement::Centre, 280, 390}, Cas{Alignement::Fin, 560, 670}}) {
+        Harnais h;
+        auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
+        v->definir_plein_parent(true);
+        v->definir_alignement(cas.alignement);
+        auto* a = v->ajouter(bloc(100, 100, "a"));
+        auto* b = v->ajouter(bloc(100, 50, "b"));
+        h.avancer();
+        EXPECT_EQ(a->position().y, cas.y0);
+        EXPECT_EQ(b->position().y, cas.y1);
+        // Un enfant qui s'étend prend la place libre : l'alignement n'a plus rien à décaler.
+        b->definir_dim_v(Remplissage::Remplir, true);
+        h.avancer();
+        ATTENDRE_RECT(a, 0, 0, 1280, 100);
+        ATTENDRE_RECT(b, 0, 110, 1280, 610);
+    }
+    struct Travers {
+        Remplissage mode;
+        float x, l;
+    };
+    for (const Travers& t : {Travers{Remplissage::Remplir, 0, 1280}, Travers{Remplissage::Debut, 0, 100},
+                             Travers{Remplissage::Centre, 590, 100}, Travers{Remplissage::Fin, 1180, 100}}) {
+        Harnais h;
+        auto* v = h.ajouter(std::make_unique<BoiteVerticale>());
+        v->definir_plein_parent(true);
+        auto* a = v->ajouter(bloc(100, 100, "a"));
+        a->definir_dim_h(t.mode);
+        h.avancer();
+        ATTENDRE_RECT(a, t.x, 0, t.l, 100);
+    }
+}
+
+TEST(MiseEnPage, GrilleAvecDerniereRangeeIncomplete) {
+    Harnais h;
+    auto* g = h.ajouter(std::make_unique<Grille>(3, 18, 12));
+    g->definir_position(Vec2(10, 20));
+    const Vec2 tailles[] = {{100, 50}, {80, 60}, {120, 40}, {90, 70}, {110, 30}, {60, 20}, {130, 45}};
+    std::vector<Controle*> c;
+    for (Vec2 t : tailles) c.push_back(g->ajouter(bloc(t.x, t.y)));
+    c[5]->definir_dim_h(Remplissage::Centre);
+    c[5]->definir_dim_v(Remplissage::Centre);
+    h.avancer();
+    // Colonnes de 130, 110, 120 ; rangées de 60, 70, 45.
+    ATTENDRE_RECT(g, 10, 20, 396, 199);
+    ATTENDRE_RECT(c[0], 0, 0, 130, 60);
+    ATTENDRE_RECT(c[1], 148, 0, 110, 60);
+    ATTENDRE_RECT(c[2], 276, 0, 120, 60);
+    ATTENDRE_RECT(c[3], 0, 72, 130, 70);
+    ATTENDRE_RECT(c[4], 148, 72, 110, 70);
+    ATTENDRE_RECT(c[5], 306, 97, 60, 20);
+    ATTENDRE_RECT(c[6], 0, 154, 130, 45);
+}
+
+TEST(MiseEnPage, RangeeFluxPasseALaLigneEtCentreSesLignes) {
+    Harnais h;
+    auto* f = h.ajouter(std::make_unique<RangeeFlux>(26, 14));
+    f->definir_rect(Rect(0, 0, 510, 0));
+    std::vector<Controle*> c;
+    for (int i = 0; i < 6; ++i) c.push_back(f->ajouter(bloc(150, 96)));
+    c.push_back(f->ajouter(bloc(100, 60)));
+    h.avancer();
+    // Trois par ligne (502 sur 510, 4 de chaque côté), la dernière seule et centrée.
+    ATTENDRE_RECT(f, 0, 0, 510, 280);
+    ATTENDRE_RECT(c[0], 4, 0, 150, 96);
+    ATTENDRE_RECT(c[2], 356, 0, 150, 96);
+    ATTENDRE_RECT(c[3], 4, 110, 150, 96);
+    ATTENDRE_RECT(c[6], 205, 220, 100, 60);
+    // Plus large : cinq sur la première ligne, deux sur la seconde.
+    f->definir_rect(Rect(0, 0, 1000, 0));
+    h.avancer();
+    ATTENDRE_RECT(f, 0, 0, 1000, 206);
+    ATTENDRE_RECT(c[0], 73, 0, 150, 96);
+    ATTENDRE_RECT(c[4], 777, 0, 150, 96);
+    ATTENDRE_RECT(c[5], 362, 110, 150, 96);
+    ATTENDRE_RECT(c[6], 538, 110, 100, 96);
+    f->definir_alignement(Alignement::Debut);
+    h.avancer();
+    ATTENDRE_RECT(c[0], 0, 0, 150, 96);
+    ATTENDRE_RECT(c[5], 0, 110, 150, 96);
+}
+
+TEST(MiseEnPage, MargesPanneauxEtCentreur) {
+    Harnais h;
+    auto* m = h.ajouter(std::make_unique<Marges>(40, 30, 40, 30));
+    m->definir_plein_parent(true);
+    auto* v = m->ajouter(std::make_unique<BoiteVerticale>(8));
+    StyleCadre style;
+    style.contenu = {22, 16, 22, 16};
+    auto* p = v->ajouter(std::make_unique<Panneau>(style));
+    p->definir_dim_h(Remplissage::Centre);
+    auto* dedans = p->ajouter(bloc(200, 50, "dedans"));
+    auto* centreur = v->ajouter(std::make_unique<Centreur>());
+    centreur->definir_dim_v(Remplissage::Remplir, true);
+    auto* centre = centreur->ajouter(bloc(200, 100, "centre"));
+    centre->definir_dim_h(Remplissage::Remplir, true);  // le centreur n'en tient pas compte
+    h.avancer();
+    ATTENDRE_RECT(v, 40, 30, 1200, 660);
+    ATTENDRE_RECT(p, 478, 0, 244, 82);
+    ATTENDRE_RECT(dedans, 22, 16, 200, 50);
+    ATTENDRE_RECT(centreur, 0, 90, 1200, 570);
+    ATTENDRE_RECT(centre, 500, 235, 200, 100);
+    // Le style est une valeur : le changer change les marges du contenu.
+    style.contenu = {4, 4, 4, 4};
+    p->definir_style(style);
+    h.avancer();
+    ATTENDRE_RECT(p, 496, 0, 208, 58);
+    ATTENDRE_RECT(dedans, 4, 4, 200, 50);
+}
+
+TEST(MiseEnPage, HauteurPourLargeurDansChaqueConteneur) {
+    Harnais h;
+    // Boîte verticale : le texte reçoit toute la largeur (300, soit 30 signes par ligne).
+    auto* v = h.ajouter(std::make_unique<BoiteVerticale>());
+    v->definir_rect(Rect(0, 0, 300, 0));
+    auto* t = v->ajouter(std::make_unique<TexteFactice>(100));
+    auto* dessous = v->ajouter(bloc(10, 10, "dessous"));
+    // Boîte horizontale : le texte s'étend sur 400, la hauteur de la ligne suit la sienne.
+    auto* ligne = h.ajouter(std::make_unique<BoiteHorizontale>());
+    ligne->definir_rect(Rect(0, 400, 500, 0));
+    auto* t2 = ligne->ajouter(std::make_unique<TexteFactice>(100));
+    t2->definir_dim_h(Remplissage::Remplir, true);
+    auto* voisin = ligne->ajouter(bloc(100, 30, "voisin"));
+    // Marges : la largeur intérieure compte.
+    auto* m = h.ajouter(std::make_unique<Marges>(10, 5, 10, 5));
+    m->definir_rect(Rect(600, 0, 220, 0));
+    auto* t3 = m->ajouter(std::make_unique<TexteFactice>(100));
+    h.avancer();
+    ATTENDRE_RECT(t, 0, 0, 300, 80);
+    ATTENDRE_RECT(dessous, 0, 80, 300, 10);
+    ATTENDRE_RECT(v, 0, 0, 300, 90);
+    ATTENDRE_RECT(t2, 0, 0, 400, 60);
+    ATTENDRE_RECT(voisin, 400, 0, 100, 60);
+    ATTENDRE_RECT(m, 600, 0, 220, 110);
+    ATTENDRE_RECT(t3, 10, 5, 200, 100);
+    // Le texte grandit : tout se refait à l'image suivante, de bas en haut.
+    t->definir_caracteres(200);
+    h.avancer();
+    ATTENDRE_RECT(t, 0, 0, 300, 140);
+    ATTENDRE_RECT(dessous, 0, 140, 300, 10);
+    ATTENDRE_RECT(v, 0, 0, 300, 150);
+}
+
+TEST(MiseEnPage, UneImageOuRienNeChangeNeMetRienEnPage) {
+    Harnais h;
+    auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
+    v->definir_plein_parent(true);
+    auto* pa = v->ajouter(std::make_unique<Marges>(5, 5, 5, 5));
+    auto* a = pa->ajouter(bloc(100, 40, "a"));
+    auto* pb = v->ajouter(std::make_unique<Marges>(5, 5, 5, 5));
+    auto* b = pb->ajouter(bloc(100, 40, "b"));
+    h.avancer(2);
+    const long long avant = Controle::compteur_mises_en_page();
+    h.avancer(10);
+    EXPECT_EQ(Controle::compteur_mises_en_page(), avant);
+    // Une feuille change : seuls elle et ses ancêtres se refont ; le voisin descend sans se refaire.
+    a->definir_taille_min(Vec2(100, 60));
+    h.avancer();
+    EXPECT_EQ(Controle::compteur_mises_en_page() - avant, 4);  // racine, boîte, marges de a, a
+    ATTENDRE_RECT(pb, 0, 80, 1280, 50);
+    ATTENDRE_RECT(b, 5, 5, 1270, 40);
+    const long long apres = Controle::compteur_mises_en_page();
+    h.avancer(5);
+    EXPECT_EQ(Controle::compteur_mises_en_page(), apres);
+}
+
+TEST(MiseEnPage, EnfantsCachesOuLiberesSortentDeLaPile) {
+    Harnais h;
+    auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
+    v->definir_plein_parent(true);
+    v->ajouter(bloc(10, 100, "a"));
+    auto* b = v->ajouter(bloc(10, 100, "b"));
+    auto* c = v->ajouter(bloc(10, 100, "c"));
+    h.avancer();
+    EXPECT_EQ(c->position().y, 220);
+    b->definir_visible(false);
+    h.avancer();
+    EXPECT_EQ(c->position().y, 110);
+    b->definir_visible(true);
+    h.avancer();
+    EXPECT_EQ(c->position().y, 220);
+    const PoigneeFaible<Controle> pb(b);
+    b->liberer();
+    EXPECT_FALSE(pb);  // la poignée se vide tout de suite
+    EXPECT_EQ(v->nb_enfants(), 3u);  // la destruction attend la fin de la mise à jour
+    h.avancer();
+    EXPECT_EQ(v->nb_enfants(), 2u);
+    EXPECT_EQ(c->position().y, 110);
+}
+
+TEST(MiseEnPage, LeCanevasSEtendAuFormatDeLaSortie) {
+    struct Cas {
+        int l, h;
+        float canevas_l, canevas_h, echelle;
+    };
+    for (const Cas& cas : {Cas{1280, 720, 1280, 720, 1}, Cas{1920, 1080, 1280, 720, 1.5f}, Cas{1600, 720, 1600, 720, 1},
+                           Cas{1024, 768, 1280, 960, 0.8f}, Cas{2400, 1080, 1600, 720, 1.5f}}) {
+        Harnais h(cas.l, cas.h);
+        auto* plein = h.ajouter(bloc(0, 0, "plein"));
+        plein->definir_plein_parent(true);
+        h.avancer();
+        EXPECT_EQ(h.app().taille_canevas(), Vec2(cas.canevas_l, cas.canevas_h)) << cas.l << "x" << cas.h;
+        EXPECT_FLOAT_EQ(h.app().echelle_pixels(), cas.echelle);
+        ATTENDRE_RECT(plein, 0, 0, cas.canevas_l, cas.canevas_h);
+    }
 }

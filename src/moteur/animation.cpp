@@ -18,8 +18,7 @@ void PoigneeAnimation::arreter() {
     if (auto a = _a.lock()) a->arreter();
 }
 
-Animation::Animation(Controle* proprietaire, long long image_creation)
-    : _proprio(proprietaire), _image_creation(image_creation) {}
+Animation::Animation(Controle* proprietaire, long long naissance) : _proprio(proprietaire), _naissance(naissance) {}
 
 Animation& Animation::parallele() {
     _parallele_suivant = true;
@@ -147,7 +146,7 @@ std::function<void()> Animation::_avancer(double& reste) {
 
 void Animation::_avancer_image(double dt) {
     if (!_proprio || !en_cours()) return;
-    if (_image_creation >= Controle::image_courante()) return;  // née pendant cette image
+    if (_naissance == Controle::mise_a_jour_courante()) return;  // née pendant cette mise à jour
     const std::shared_ptr<Animation> moi = shared_from_this();   // survit à son retrait
     const std::weak_ptr<char> temoin = _proprio->jeton().temoin();
     double reste = dt;

@@ -40,7 +40,7 @@ private:
 // rappels de fin ne partent ; le contrôle libéré, elle ne rappelle plus rien.
 class Animation : public std::enable_shared_from_this<Animation> {
 public:
-    Animation(Controle* proprietaire, long long image_creation);
+    Animation(Controle* proprietaire, long long naissance);
 
     // --- Construction (chaînable)
     Animation& parallele();
@@ -102,7 +102,7 @@ private:
     void _avancer_image(double dt);
 
     Controle* _proprio;
-    long long _image_creation;
+    long long _naissance;  // mise à jour de sa naissance (-1 : hors mise à jour)
     std::vector<Groupe> _groupes;
     std::size_t _g = 0;           // groupe en cours
     double _t = 0;                // temps écoulé dans ce groupe

@@ -92,7 +92,6 @@ void Application::_pour_chaque_arbre(const std::function<void(Controle&)>& f) {
 
 void Application::commencer_image(double dt) {
     ++_image;
-    Controle::definir_image_courante(_image);
     _temps_ms += std::max(0.0, dt) * 1000;
     _dt = std::clamp(dt, 0.0, DT_MAX);
 }
@@ -120,6 +119,7 @@ void Application::mettre_en_page() {
 }
 
 void Application::terminer_image() {
+    Controle::commencer_mise_a_jour();
     _pour_chaque_arbre([this](Controle& c) { c.avancer_arbre(_dt); });
     _pour_chaque_arbre([](Controle& c) { c.balayer_liberes(); });
     Controle::remettre_compteur_liberations();
@@ -127,6 +127,7 @@ void Application::terminer_image() {
     _entrees.rafraichir_survol();
     if (_fenetre) _fenetre->definir_curseur(_entrees.curseur());
     _dessiner();
+    Controle::terminer_image_globale();
 }
 
 void Application::_dessiner() {

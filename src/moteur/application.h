@@ -62,6 +62,7 @@ public:
     std::function<void()> demande_retour;
 
     Entrees& entrees() { return _entrees; }
+    const Entrees& entrees() const { return _entrees; }
 
     // --- Fin
     void quitter(int statut = 0);

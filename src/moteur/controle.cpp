@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "moteur/animation.h"
+#include "moteur/application.h"
 #include "moteur/rendu.h"
 
 namespace {
@@ -206,13 +207,12 @@ void Controle::demander_mise_en_page() {
 }
 
 void Controle::mettre_en_page() {
-    if (!_sale) return;
-    ++g_mises_en_page;
-    _disposer_si_besoin(false);
+    if (_sale) _disposer_si_besoin(false);
 }
 
 void Controle::_disposer_si_besoin(bool taille_changee) {
     if (!_sale && !taille_changee) return;
+    ++g_mises_en_page;
     _disposer();
     _sale = false;
     // Les enfants que _disposer() n'a pas posés (cachés) sont nettoyés quand même : un enfant
@@ -335,6 +335,15 @@ void Controle::dessiner_arbre(Rendu& r) {
 
 // ---------------------------------------------------------------- entrées
 
+bool Controle::a_le_focus() const {
+    const Application* app = Application::courante();
+    return app && app->entrees().focus() == this;
+}
+
+void Controle::prendre_focus() {
+    if (Application* app = Application::courante()) app->entrees().donner_focus(this);
+}
+
 bool Controle::touche(Vec2 local) const { return Rect(0, 0, _taille.x, _taille.y).contient(local); }
 
 void Controle::collecter_sous(Vec2 point_parent, std::vector<Controle*>& sortie) {
@@ -358,14 +367,23 @@ void Controle::livrer(Evenement& e) {
 // ---------------------------------------------------------------- temps
 
 namespace {
-long long g_image_courante = 0;
+long long g_mise_a_jour = 0;     // augmente au début de chaque mise à jour
+bool g_en_mise_a_jour = false;
+long long g_images_finies = 0;
+}  // namespace
+
+long long Controle::mise_a_jour_courante() { return g_en_mise_a_jour ? g_mise_a_jour : -1; }
+void Controle::commencer_mise_a_jour() {
+    ++g_mise_a_jour;
+    g_en_mise_a_jour = true;
+}
+void Controle::terminer_image_globale() {
+    g_en_mise_a_jour = false;
+    ++g_images_finies;
 }
 
-long long Controle::image_courante() { return g_image_courante; }
-void Controle::definir_image_courante(long long n) { g_image_courante = n; }
-
 Animation& Controle::animer() {
-    _animations.push_back(std::make_shared<Animation>(this, g_image_courante));
+    _animations.push_back(std::make_shared<Animation>(this, mise_a_jour_courante()));
     return *_animations.back();
 }
 
@@ -379,7 +397,8 @@ int Controle::apres(double secondes, std::function<void()> action) {
     Minuterie m;
     m.numero = ++_derniere_minuterie;
     m.reste = secondes;
-    m.image_creation = g_image_courante;
+    m.naissance = mise_a_jour_courante();
+    m.images_finies = g_images_finies;
     m.action = std::move(action);
     _minuteries.push_back(std::move(m));
     return _derniere_minuterie;
@@ -398,13 +417,17 @@ void Controle::annuler(int numero) {
 void Controle::_avancer_temps(double dt) {
     const std::weak_ptr<char> temoin = _jeton.temoin();
     // 1. Minuteries : celles qui partent sont retirées avant leur rappel (qui peut en créer,
-    //    en annuler ou libérer le contrôle). Une minuterie née pendant cette image attend la suivante.
+    //    en annuler ou libérer le contrôle).
     if (!_minuteries.empty()) {
         std::vector<int> parties;
         for (Minuterie& m : _minuteries) {
-            if (m.image_creation >= g_image_courante) continue;
+            if (m.image_suivante) {
+                if (g_images_finies > m.images_finies) parties.push_back(m.numero);
+                continue;
+            }
+            if (m.naissance == g_mise_a_jour) continue;
             m.reste -= dt;
-            if (m.image_suivante || m.reste <= EPSILON_TEMPS) parties.push_back(m.numero);
+            if (m.reste <= EPSILON_TEMPS) parties.push_back(m.numero);
         }
         for (int n : parties) {
             auto it = std::find_if(_minuteries.begin(), _minuteries.end(), [n](const Minuterie& m) { return m.numero == n; });

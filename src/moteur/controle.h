@@ -161,6 +161,8 @@ public:
     // Peut recevoir le focus du clavier (clic dessus, Tab).
     bool prend_focus() const { return _prend_focus; }
     void definir_prend_focus(bool oui) { _prend_focus = oui; }
+    bool a_le_focus() const;
+    void prendre_focus();
     // Vrai quand le point (repère local) touche ce contrôle ; le rectangle par défaut.
     virtual bool touche(Vec2 local) const;
     // Chaque événement livré à ce contrôle, après _entree().
@@ -192,10 +194,14 @@ public:
     void balayer_liberes();
     // Une fois tous les arbres balayés.
     static void remettre_compteur_liberations();
-    // Le numéro de l'image en cours : ce qui naît pendant une image attend la suivante pour
-    // compter le temps (le dt de l'image s'est écoulé avant sa naissance).
-    static long long image_courante();
-    static void definir_image_courante(long long n);
+    // Horloge commune à toutes les applications, qui ne revient jamais en arrière. Une minuterie
+    // ou une animation née pendant la mise à jour d'une image ne compte le temps qu'à partir de
+    // la suivante (le dt de celle-ci s'est écoulé avant sa naissance) ; née pendant les
+    // événements, elle compte l'image en cours. Une attente d'image part à la première mise à
+    // jour qui suit une image terminée (mise en page et dessin faits) après sa naissance.
+    static long long mise_a_jour_courante();
+    static void commencer_mise_a_jour();
+    static void terminer_image_globale();
     // Dessine le sous-arbre avec la transformation courante du rendu.
     void dessiner_arbre(Rendu& r);
     // Les contrôles sous le point (repère du parent), du plus haut au plus bas.
@@ -204,7 +210,7 @@ public:
     void marquer_survol(bool oui) { _survole = oui; }
     void rattacher(bool oui);
 
-    // Nombre de mises en page faites depuis le début (pour vérifier qu'une image calme n'en fait pas).
+    // Nombre de contrôles disposés depuis le début (une image où rien ne change n'en dispose aucun).
     static long long compteur_mises_en_page();
 
 protected:

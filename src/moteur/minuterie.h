@@ -7,6 +7,7 @@ struct Minuterie {
     int numero = 0;
     double reste = 0;       // secondes avant de partir
     bool image_suivante = false;  // part à la prochaine image, quel que soit dt
-    long long image_creation = 0; // le dt de cette image-là ne compte pas
+    long long naissance = 0;      // mise à jour pendant laquelle elle est née (son dt ne compte pas)
+    long long images_finies = 0;  // images terminées à sa naissance (attente d'image)
     std::function<void()> action;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
@@ -20,7 +21,6 @@ namespace {
 constexpr std::size_t TRAMES_MAX = 3000;
 
 struct CleTrame {
-    SDL_Renderer* rendu;
     std::string face, texte;
     int taille_px, contour_px;
     std::uint32_t couleur, couleur_contour;
@@ -33,7 +33,6 @@ struct HacheTrame {
         std::size_t h = std::hash<std::string>()(c.texte);
         auto melanger = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
         melanger(std::hash<std::string>()(c.face));
-        melanger(std::hash<const void*>()(c.rendu));
         melanger(static_cast<std::size_t>(c.taille_px) * 131 + c.contour_px);
         melanger((static_cast<std::size_t>(c.couleur) << 32) ^ c.couleur_contour);
         return h;
@@ -71,11 +70,6 @@ std::string chemin_face(const std::string& face) {
     return Fichiers::ressource(face);
 }
 
-void detruire(EntreeTrame& e) {
-    if (e.trame.texture) SDL_DestroyTexture(e.trame.texture);
-    e.trame.texture = nullptr;
-}
-
 void elaguer(Etat& e) {
     if (e.trames.size() <= TRAMES_MAX) return;
     std::vector<std::uint64_t> usages;
@@ -86,7 +80,6 @@ void elaguer(Etat& e) {
     const std::uint64_t seuil = *milieu;
     for (auto it = e.trames.begin(); it != e.trames.end();) {
         if (it->second.usage < seuil) {
-            detruire(it->second);
             it = e.trames.erase(it);
         } else {
             ++it;
@@ -109,6 +102,21 @@ SDL_Surface* tramer(const std::string& face, int taille_px, int contour_px, cons
     SDL_BlitSurface(texte_s, nullptr, fond, &dest);
     SDL_FreeSurface(texte_s);
     return fond;
+}
+
+ImageRGBA en_image(SDL_Surface* s) {
+    ImageRGBA img;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return img;
+    img.creer(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(img.donnees() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return img;
 }
 
 }  // namespace
@@ -169,15 +177,14 @@ MetriquesPolice Polices::metriques(const std::string& face, int taille) {
     return m;
 }
 
-const TexteTrame& Polices::trame(SDL_Renderer* rendu, const std::string& face, int taille, std::string_view texte,
-                                 const Couleur& couleur, int contour, const Couleur& couleur_contour, float echelle) {
-    static const TexteTrame vide;
-    if (!rendu || texte.empty() || taille <= 0) return vide;
+TexteTrame Polices::trame(const std::string& face, int taille, std::string_view texte, const Couleur& couleur,
+                          int contour, const Couleur& couleur_contour, float echelle) {
+    if (texte.empty() || taille <= 0) return {};
     Etat& e = etat();
     if (!(echelle > 0.01f)) echelle = 1.0f;
     const int taille_px = std::max(1, static_cast<int>(std::lround(taille * echelle)));
     const int contour_px = contour > 0 ? std::max(1, static_cast<int>(std::lround(contour * echelle))) : 0;
-    CleTrame cle{rendu, face, std::string(texte), taille_px, contour_px, en_entier(couleur),
+    CleTrame cle{face, std::string(texte), taille_px, contour_px, en_entier(couleur),
                  contour_px > 0 ? en_entier(couleur_contour) : 0u};
     auto it = e.trames.find(cle);
     if (it == e.trames.end()) {
@@ -185,16 +192,16 @@ const TexteTrame& Polices::trame(SDL_Renderer* rendu, const std::string& face, i
         EntreeTrame entree;
         ++e.nb_tramages;
         if (SDL_Surface* s = tramer(face, taille_px, contour_px, cle.texte, couleur, couleur_contour)) {
-            entree.trame.texture = SDL_CreateTextureFromSurface(rendu, s);
-            if (entree.trame.texture) SDL_SetTextureBlendMode(entree.trame.texture, SDL_BLENDMODE_BLEND);
             // Les pixels réels ramenés en pixels logiques, d'après la taille demandée.
-            const float k = static_cast<float>(taille) / taille_px;
-            entree.trame.largeur = s->w * k;
-            entree.trame.hauteur = s->h * k;
-            entree.trame.contour = contour_px * k;
+            const float k = static_cast<float>(taille) / static_cast<float>(taille_px);
+            entree.trame.largeur = static_cast<float>(s->w) * k;
+            entree.trame.hauteur = static_cast<float>(s->h) * k;
+            entree.trame.contour = static_cast<float>(contour_px) * k;
+            ImageRGBA img = en_image(s);
             SDL_FreeSurface(s);
+            if (!img.vide()) entree.trame.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
         }
-        it = e.trames.emplace(std::move(cle), entree).first;
+        it = e.trames.emplace(std::move(cle), std::move(entree)).first;
     }
     it->second.usage = ++e.horloge;
     return it->second.trame;
@@ -202,21 +209,13 @@ const TexteTrame& Polices::trame(SDL_Renderer* rendu, const std::string& face, i
 
 std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
 
-void Polices::oublier_rendu(SDL_Renderer* rendu) {
-    Etat& e = etat();
-    for (auto it = e.trames.begin(); it != e.trames.end();) {
-        if (!rendu || it->first.rendu == rendu) {
-            detruire(it->second);
-            it = e.trames.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+std::size_t Polices::nb_trames() { return etat().trames.size(); }
+
+void Polices::vider_trames() { etat().trames.clear(); }
 
 void Polices::fermer() {
     Etat& e = etat();
-    oublier_rendu(nullptr);
+    e.trames.clear();
     for (auto& [cle, f] : e.fontes) TTF_CloseFont(f);
     e.fontes.clear();
     e.absentes.clear();

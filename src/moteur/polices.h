@@ -1,13 +1,13 @@
 // Polices : les fontes SDL_ttf par fichier et taille, la mesure du texte, les textes tramés en cache.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "moteur/couleur.h"
+#include "moteur/texture.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 // Hauteurs d'une fonte à une taille, en pixels logiques.
@@ -20,7 +20,7 @@ struct MetriquesPolice {
 
 // Un texte tramé : la texture et sa taille logique (pixels de la texture divisés par l'échelle).
 struct TexteTrame {
-    SDL_Texture* texture = nullptr;
+    std::shared_ptr<Texture> texture;  // nulle pour un texte vide ou sans fonte
     float largeur = 0;
     float hauteur = 0;
     float contour = 0;  // épaisseur du contour en pixels logiques : le texte commence à (contour, contour)
@@ -41,16 +41,17 @@ public:
     static MetriquesPolice metriques(const std::string& face, int taille);
 
     // Le texte tramé à l'échelle réelle des pixels (taille × echelle), gardé en cache : la clé est
-    // le texte, la face, la taille, la couleur, le contour et sa couleur, l'échelle et le rendu.
-    // Un texte vide ou sans fonte donne une texture nulle.
-    static const TexteTrame& trame(SDL_Renderer* rendu, const std::string& face, int taille, std::string_view texte,
-                                   const Couleur& couleur, int contour = 0, const Couleur& couleur_contour = Couleur(),
-                                   float echelle = 1.0f);
+    // le texte, la face, la taille, la couleur, le contour et sa couleur, l'échelle. La texture
+    // suit d'elle-même le rendu qui la dessine.
+    static TexteTrame trame(const std::string& face, int taille, std::string_view texte, const Couleur& couleur,
+                            int contour = 0, const Couleur& couleur_contour = Couleur(), float echelle = 1.0f);
 
     // Nombre de textes tramés depuis le départ : une image stable n'en trame aucun.
     static std::uint64_t nb_tramages();
-    // Oublie les textures d'un rendu qui va être détruit (toutes si nullptr).
-    static void oublier_rendu(SDL_Renderer* rendu);
+    // Nombre de textes gardés en cache.
+    static std::size_t nb_trames();
+    // Oublie les textes tramés (ceux qu'un contrôle tient encore restent valables pour lui).
+    static void vider_trames();
     // Ferme toutes les fontes et les textures.
     static void fermer();
 };

@@ -1,0 +1,153 @@
+// Etiquette : couleur de l'étiquette, texte remplacé, hauteur pour largeur, soulignement, cache du texte.
+#include <gtest/gtest.h>
+
+#include "aide_images.h"
+#include "moteur/boite.h"
+#include "moteur/etiquette.h"
+#include "moteur/harnais.h"
+
+namespace {
+
+const Couleur BLEU = Couleur::rgb(0x1d5bd8);
+const Couleur DOUX = Couleur::rgb(0x8a7f66);
+
+struct Ecran {
+    Harnais h{1280, 720};
+    Ecran() { h.app().couleur_fond = Couleur::rgb(0xffffff); }
+    Etiquette* etiquette(TexteStyle t, int taille = 60) {
+        auto* e = h.ajouter(std::make_unique<Etiquette>(std::move(t), taille));
+        e->definir_position(Vec2(20, 20));
+        return e;
+    }
+};
+
+}  // namespace
+
+TEST(Etiquette, LaCouleurDeLEtiquetteRemplaceSeulementLeTexte2b2a33) {
+    Ecran ecran;
+    const Couleur presque = Couleur::rgb(0x2b2a34);
+    Etiquette* e = ecran.etiquette({{"Le ", Etiquette::TEXTE}, {"cha", BLEU}, {"peau", presque}, {" !", Etiquette::TEXTE}});
+    e->definir_couleur(DOUX);
+    EXPECT_EQ(e->couleur_montree(e->texte()[0]), DOUX);
+    EXPECT_EQ(e->couleur_montree(e->texte()[1]), BLEU);
+    EXPECT_EQ(e->couleur_montree(e->texte()[2]), presque) << "seule la couleur exacte est remplacée";
+    ecran.h.avancer();
+    const ImageRGBA img = ecran.h.capture();
+    EXPECT_GT(compter_pixels(img, 0x8a7f66ffu), 20);
+    EXPECT_GT(compter_pixels(img, 0x1d5bd8ffu), 20);
+    EXPECT_GT(compter_pixels(img, 0x2b2a34ffu), 20);
+    EXPECT_EQ(compter_pixels(img, 0x2b2a33ffu), 0);
+    // Plus tard, une autre couleur : les mêmes segments suivent.
+    e->definir_couleur(Couleur::rgb(0x1f5f33));
+    ecran.h.avancer();
+    EXPECT_GT(compter_pixels(ecran.h.capture(), 0x1f5f33ffu), 20);
+    EXPECT_EQ(compter_pixels(ecran.h.capture(), 0x8a7f66ffu), 0);
+}
+
+TEST(Etiquette, UnTexteRemplaceEstRemisEnPage) {
+    Ecran ecran;
+    auto* boite = ecran.h.ajouter(std::make_unique<BoiteVerticale>(0));
+    boite->definir_plein_parent(true);
+    auto* e = boite->ajouter(std::make_unique<Etiquette>(TexteStyle{{"un", Etiquette::TEXTE}}, 60));
+    e->definir_dim_h(Remplissage::Debut);
+    ecran.h.avancer();
+    const float courte = e->taille().x;
+    e->definir_texte({{"un texte bien plus long", Etiquette::TEXTE}});
+    e->definir_couleur(BLEU);
+    ecran.h.avancer();
+    EXPECT_GT(e->taille().x, courte * 3);
+    ImageRGBA img = ecran.h.capture();
+    EXPECT_GT(compter_pixels(img, 0x1d5bd8ffu, Rect(courte * 2, 0, 2000, 720)), 20);
+    e->definir_texte_simple("un");
+    ecran.h.avancer();
+    EXPECT_EQ(e->taille().x, courte);
+    img = ecran.h.capture();
+    EXPECT_EQ(compter_pixels(img, 0x1d5bd8ffu, Rect(courte + 4, 0, 2000, 720)), 0) << "l'ancien texte est parti";
+    // Deux lignes, puis une : la hauteur suit.
+    const float une_ligne = e->taille().y;
+    e->definir_texte_simple("un\ndeux");
+    ecran.h.avancer();
+    EXPECT_EQ(e->taille().y, std::ceil(e->disposition().hauteur));
+    EXPECT_GT(e->taille().y, une_ligne * 1.8f);
+}
+
+TEST(Etiquette, MontreChaqueCaractereTelQuel) {
+    Ecran ecran;
+    const std::string brut = "cha/peau (muet) [b]gras[/b] <i> _ « ok » \xff";
+    Etiquette* e = ecran.etiquette({{brut, Etiquette::TEXTE}}, 30);
+    ecran.h.avancer();
+    std::string montre;
+    for (const LigneTexte& l : e->disposition().lignes)
+        for (const MorceauTexte& m : l.morceaux) montre += m.texte;
+    EXPECT_EQ(montre, "cha/peau (muet) [b]gras[/b] <i> _ « ok » \xEF\xBF\xBD") << "l'octet invalide devient U+FFFD";
+    // Mesuré mot à mot : à l'approche près entre les mots, la largeur du texte entier.
+    EXPECT_NEAR(e->taille_min_combinee().x,
+                Polices::largeur(Polices::REGULIERE, 30, "cha/peau (muet) [b]gras[/b] <i> _ « ok » \xEF\xBF\xBD"), 4);
+}
+
+TEST(Etiquette, LaHauteurSuitLaLargeurQueDonneLeConteneur) {
+    Ecran ecran;
+    auto* boite = ecran.h.ajouter(std::make_unique<BoiteVerticale>(0));
+    auto* e = boite->ajouter(std::make_unique<Etiquette>(
+        TexteStyle{{"Trouve le mot qui ne rime pas avec les autres mots de la liste.", Etiquette::TEXTE}}, 36));
+    auto* dessous = boite->ajouter(std::make_unique<Controle>());
+    dessous->definir_taille_min(Vec2(10, 10));
+    e->definir_retour_auto(true);
+    e->definir_centre(true);
+    const float une_ligne = std::ceil(Polices::metriques(Polices::REGULIERE, 36).interligne);
+    struct Cas { float largeur; std::size_t lignes_min, lignes_max; };
+    for (const Cas& c : {Cas{1280, 1, 1}, Cas{500, 2, 3}, Cas{200, 4, 8}}) {
+        boite->definir_rect(Rect(0, 0, c.largeur, 10));
+        ecran.h.avancer();
+        const std::size_t n = e->disposition().lignes.size();
+        EXPECT_GE(n, c.lignes_min) << c.largeur;
+        EXPECT_LE(n, c.lignes_max) << c.largeur;
+        EXPECT_EQ(e->taille().x, c.largeur);
+        EXPECT_EQ(e->taille().y, std::ceil(e->disposition().hauteur)) << c.largeur;
+        EXPECT_NEAR(e->taille().y, une_ligne * static_cast<float>(n), 1.0f);
+        EXPECT_EQ(dessous->position().y, e->taille().y) << "le voisin suit la hauteur du texte";
+        for (const LigneTexte& l : e->disposition().lignes) {
+            const float gauche = l.morceaux.front().x;
+            EXPECT_NEAR(gauche, (c.largeur - l.largeur) / 2, 1.0f);
+        }
+    }
+    // Sans retour à la ligne, la largeur minimale est celle du texte.
+    e->definir_retour_auto(false);
+    ecran.h.avancer();
+    EXPECT_EQ(e->disposition().lignes.size(), 1u);
+    EXPECT_GT(e->taille().x, 200);
+}
+
+TEST(Etiquette, LeSoulignementEstUnTraitSousLeSegment) {
+    Ecran ecran;
+    Etiquette* e = ecran.etiquette({{"un ", Etiquette::TEXTE}, {"   ", Couleur::rgb(0xe09a00), true}, {" là", Etiquette::TEXTE}}, 40);
+    ecran.h.avancer();
+    const MorceauTexte& trou = e->disposition().lignes[0].morceaux[1];
+    ASSERT_TRUE(trou.souligne);
+    int haut, bas;
+    rangees_de(ecran.h.capture(), 0xe09a00ffu, Rect(0, 0, 1280, 720), haut, bas);
+    ASSERT_GE(haut, 0) << "le trou souligné se voit";
+    EXPECT_GT(haut, 20 + trou.ligne_base) << "sous la ligne de base";
+    EXPECT_EQ(compter_pixels(ecran.h.capture(), 0xe09a00ffu, Rect(0, haut, 1280, 1)), static_cast<int>(trou.largeur));
+}
+
+TEST(Etiquette, UneImageStableNeTrameAucunTexte) {
+    Ecran ecran;
+    auto* boite = ecran.h.ajouter(std::make_unique<BoiteVerticale>(8));
+    boite->definir_plein_parent(true);
+    for (int i = 0; i < 5; ++i) {
+        auto* e = boite->ajouter(std::make_unique<Etiquette>(
+            TexteStyle{{"ligne ", Etiquette::TEXTE}, {"nu/mé/ro " + std::to_string(i), BLEU, true}}, 30));
+        e->definir_retour_auto(true);
+    }
+    ecran.h.avancer();
+    const std::uint64_t apres_premiere = Polices::nb_tramages();
+    ecran.h.avancer(3);
+    EXPECT_EQ(Polices::nb_tramages(), apres_premiere);
+    // Une autre couleur se trame une fois, puis plus rien.
+    static_cast<Etiquette*>(boite->enfant(0))->definir_couleur(DOUX);
+    ecran.h.avancer();
+    EXPECT_EQ(Polices::nb_tramages(), apres_premiere + 1);
+    ecran.h.avancer();
+    EXPECT_EQ(Polices::nb_tramages(), apres_premiere + 1);
+}

@@ -1,0 +1,44 @@
+// Essai de fumée de la vraie fenêtre : quelques centaines d'images, puis la sortie demandée avec le statut 0.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+struct Sortie {
+    int statut = -1;
+    std::string texte;
+};
+
+Sortie lancer(const std::string& commande) {
+    Sortie s;
+    FILE* f = popen((commande + " 2>&1").c_str(), "r");
+    if (!f) return s;
+    char tampon[512];
+    while (std::fgets(tampon, sizeof tampon, f)) s.texte += tampon;
+    const int brut = pclose(f);
+    s.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
+    return s;
+}
+}  // namespace
+
+TEST(Fenetre, TourneQuelquesCentainesDImagesPuisQuitteAvecLeStatutZero) {
+    const std::filesystem::path outil = std::filesystem::path(TIRLIVANE_BINAIRE).parent_path() / "fenetre_essai";
+    ASSERT_TRUE(std::filesystem::exists(outil)) << outil << " manque : construire toute la cible";
+    const char* affichage = std::getenv("DISPLAY");
+    const bool sans_ecran = !affichage || !*affichage;
+    if (sans_ecran && std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ni affichage ni xvfb-run (paquet xvfb)";
+    // Le pilote vidéo factice des tests est retiré : c'est une vraie fenêtre X. Les pilotes GL
+    // chargés par SDL gardent de la mémoire jusqu'à la fin : ce n'est pas la nôtre.
+    const std::string commande = std::string("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 ") +
+                                 (sans_ecran ? "xvfb-run -a " : "") + outil.string() + " --images=300 --plein-ecran";
+    const Sortie s = lancer(commande);
+    EXPECT_EQ(s.statut, 0) << s.texte;
+    EXPECT_NE(s.texte.find("images : 301,"), std::string::npos) << s.texte;
+    EXPECT_NE(s.texte.find("statut : 0"), std::string::npos) << s.texte;
+}
