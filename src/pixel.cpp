@@ -6,6 +6,7 @@
 #include <map>
 #include <variant>
 
+#include "moteur/image_controle.h"
 #include "sprites.h"
 
 namespace {
@@ -81,4 +82,15 @@ std::shared_ptr<Texture> Pixel::texture_agrandie(const std::string& nom, int ech
     auto it = cache().find(cle);
     if (it == cache().end()) it = cache().emplace(cle, agrandie(Sprites::texture(nom)->image(), echelle)).first;
     return std::get<std::shared_ptr<Texture>>(it->second);
+}
+
+std::unique_ptr<ImageControle> Pixel::icone(const std::string& nom, int echelle) {
+    const auto tex = Sprites::texture(nom);
+    auto i = std::make_unique<ImageControle>(
+        tex, Vec2(static_cast<float>(tex->largeur() * echelle), static_cast<float>(tex->hauteur() * echelle)));
+    i->definir_nom("icone " + nom);
+    i->definir_garde_aspect(true);
+    i->definir_filtrage(Filtrage::Proche);
+    i->definir_filtre_souris(FiltreSouris::Ignorer);
+    return i;
 }
