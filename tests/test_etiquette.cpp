@@ -151,3 +151,15 @@ TEST(Etiquette, UneImageStableNeTrameAucunTexte) {
     ecran.h.avancer();
     EXPECT_EQ(Polices::nb_tramages(), apres_premiere + 1);
 }
+
+TEST(Etiquette, LeTexteEstTrameALEchelleReelleDeLaSortie) {
+    // Une sortie 2560 × 1440 : deux pixels réels par pixel du canevas.
+    Harnais h(2560, 1440);
+    auto* e = h.ajouter(std::make_unique<Etiquette>(TexteStyle{{"net et précis", Etiquette::TEXTE}}, 40));
+    h.avancer();
+    ASSERT_FLOAT_EQ(h.app().echelle_pixels(), 2.0f);
+    const std::uint64_t avant = Polices::nb_tramages();
+    const TexteTrame t = Polices::trame(e->face(), 40, "net et précis", Etiquette::TEXTE, 0, Couleur(), 2.0f);
+    EXPECT_EQ(Polices::nb_tramages(), avant) << "l'étiquette a déjà tramé ce texte à l'échelle 2";
+    EXPECT_NEAR(static_cast<float>(t.texture->largeur()), 2 * t.largeur, 1.0f);
+}
