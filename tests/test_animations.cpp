@@ -61,7 +61,11 @@ TEST(Animations, EtapesEnchaineesEtParalleles) {
     auto* b = h.racine().creer<Controle>();
     a->animer().echelle(Vec2(2, 2), 0.25).opacite(0, 0.25);
     b->animer().echelle(Vec2(2, 2), 0.5).parallele().opacite(0, 0.25);
+    Couleur teinte;
+    b->animer().valeur<Couleur>([&](const Couleur& c) { teinte = c; }, Couleur::rgb(0x000000), Couleur::rgb(0xffffff),
+                                0.5);
     h.avancer(15);
+    EXPECT_EQ(teinte.en_hex(), "808080");
     EXPECT_EQ(a->echelle(), Vec2(2, 2));
     EXPECT_EQ(a->opacite(), 1);
     EXPECT_FLOAT_EQ(b->echelle().x, 1.5f);

@@ -89,6 +89,16 @@ TEST(Entrees, LePlusHautGagneEtMettreDevantChangeLOrdre) {
     for (const std::string& s : j)
         if (s.ends_with(":appui")) appuis.push_back(s);
     EXPECT_EQ(appuis, (Journal{"b:appui", "a:appui", "a:appui"}));
+    // Les calques : au-dessus de la racine ils sont touchés d'abord, au-dessous en dernier.
+    j.clear();
+    poser(h.app().calque(5), "effet", j, Rect(0, 0, 60, 60));
+    poser(h.app().calque(-1), "fond", j, Rect(0, 0, 1280, 720));
+    h.avancer();
+    h.appuyer(Vec2(10, 10));
+    h.appuyer(Vec2(600, 600));
+    h.appuyer(Vec2(75, 75));
+    EXPECT_EQ(j, (Journal{"a:sortie", "effet:entree", "effet:appui", "effet:sortie", "fond:entree", "fond:appui",
+                          "fond:sortie", "a:entree", "a:appui"}));
 }
 
 TEST(Entrees, LesControlesAgrandisSontTouchesOuIlsSontDessines) {
@@ -141,7 +151,7 @@ TEST(Entrees, LeFiltreDeLApplicationAvaleLesAppuis) {
     h.appuyer(Vec2(50, 50));
     h.relacher(Vec2(50, 50));
     EXPECT_EQ(j, (Journal{"c:entree", "c:relache"}));  // le survol et le relâché passent
-    EXPECT_EQ(vus, 3);  // mouvement, appui, relâché
+    EXPECT_EQ(vus, 3);                                 // mouvement, appui, relâché
     EXPECT_TRUE(c->survole());
 }
 

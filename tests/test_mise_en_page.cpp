@@ -62,10 +62,10 @@ TEST(MiseEnPage, RepartitionNeDescendJamaisSousLeMinimum) {
     };
     const Cas cas[] = {
         {{100, 100}, {1, 1}, 400, {200, 200}},
-        {{400, 100}, {1, 3}, 1280, {400, 880}},   // la part de 320 serait sous 400
+        {{400, 100}, {1, 3}, 1280, {400, 880}},  // la part de 320 serait sous 400
         {{100, 100, 50}, {1, 0, 1}, 450, {175, 100, 175}},
-        {{300, 300}, {1, 1}, 400, {300, 300}},    // trop peu de place : chacun garde son minimum
-        {{10, 20}, {0, 0}, 1000, {10, 20}},       // personne ne s'étend
+        {{300, 300}, {1, 1}, 400, {300, 300}},  // trop peu de place : chacun garde son minimum
+        {{10, 20}, {0, 0}, 1000, {10, 20}},     // personne ne s'étend
     };
     for (const Cas& c : cas) EXPECT_EQ(repartir_extension(c.mins, c.ratios, c.place), c.attendu) << c.place;
 }
@@ -75,7 +75,8 @@ TEST(MiseEnPage, AlignementDeLaPileEtPlacementEnTravers) {
         Alignement alignement;
         float y0, y1;
     };
-    for (const Cas& cas : {Cas{Alignement::Debut, 0, 110}, Cas{Alignement::Centre, 280, 390}, Cas{Alignement::Fin, 560, 670}}) {
+    for (const Cas& cas :
+         {Cas{Alignement::Debut, 0, 110}, Cas{Alignement::Centre, 280, 390}, Cas{Alignement::Fin, 560, 670}}) {
         Harnais h;
         auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
         v->definir_plein_parent(true);
@@ -257,7 +258,7 @@ TEST(MiseEnPage, EnfantsCachesOuLiberesSortentDeLaPile) {
     EXPECT_EQ(c->position().y, 220);
     const PoigneeFaible<Controle> pb(b);
     b->liberer();
-    EXPECT_FALSE(pb);  // la poignée se vide tout de suite
+    EXPECT_FALSE(pb);                // la poignée se vide tout de suite
     EXPECT_EQ(v->nb_enfants(), 3u);  // la destruction attend la fin de la mise à jour
     h.avancer();
     EXPECT_EQ(v->nb_enfants(), 2u);
@@ -279,4 +280,72 @@ TEST(MiseEnPage, LeCanevasSEtendAuFormatDeLaSortie) {
         EXPECT_FLOAT_EQ(h.app().echelle_pixels(), cas.echelle);
         ATTENDRE_RECT(plein, 0, 0, cas.canevas_l, cas.canevas_h);
     }
+}
+
+namespace {
+// Ne connaît sa hauteur qu'une fois sa largeur reçue (comme un texte mesuré après coup).
+class HauteurApresCoup : public Controle {
+protected:
+    void _redimensionne() override { definir_taille_min(Vec2(0, std::floor(64000 / taille().x))); }
+};
+}  // namespace
+
+TEST(MiseEnPage, UneTailleMinimaleChangeeEnPleineDispositionEstRattrapeeDansLImage) {
+    Harnais h;
+    auto* v = h.ajouter(std::make_unique<BoiteVerticale>());
+    v->definir_plein_parent(true);
+    auto* a = v->ajouter(std::make_unique<HauteurApresCoup>());
+    auto* b = v->ajouter(bloc(10, 10, "b"));
+    h.avancer();
+    ATTENDRE_RECT(a, 0, 0, 1280, 50);
+    ATTENDRE_RECT(b, 0, 50, 1280, 10);
+    const long long avant = Controle::compteur_mises_en_page();
+    h.avancer(3);
+    EXPECT_EQ(Controle::compteur_mises_en_page(), avant);  // et l'image suivante est calme
+}
+
+namespace {
+// Compte ses entrées dans l'arbre et ce qu'il y trouve alors sous lui.
+class Arrivant : public Controle {
+public:
+    int entrees = 0;
+    std::size_t enfants_vus = 0;
+
+protected:
+    void _entree_arbre() override {
+        ++entrees;
+        enfants_vus = 0;
+        for (const auto& e : enfants()) enfants_vus += e->dans_arbre() ? 1 : 0;
+    }
+};
+}  // namespace
+
+TEST(Arbre, EntreeDansLArbrePossessionEtOrdre) {
+    Harnais h;
+    auto a = std::make_unique<Arrivant>();
+    a->definir_nom("a");
+    auto* brut = a.get();
+    brut->ajouter(bloc(1, 1, "x"));
+    brut->ajouter(bloc(1, 1, "y"));
+    EXPECT_EQ(brut->entrees, 0);  // hors de l'application : rien
+    h.ajouter(std::move(a));
+    EXPECT_EQ(brut->entrees, 1);
+    EXPECT_EQ(brut->enfants_vus, 2u);  // ses enfants sont déjà rattachés quand il est prévenu
+    EXPECT_EQ(h.racine().trouver("y"), brut->enfant(1));
+    // L'ordre du dessin : le dernier est devant.
+    Controle* x = brut->trouver("x");
+    x->mettre_devant();
+    EXPECT_EQ(x->indice(), 1);
+    brut->deplacer_enfant(x, 0);
+    EXPECT_EQ(x->indice(), 0);
+    // Retirer rend la propriété : le contrôle vit encore, hors de l'arbre, puis revient.
+    std::unique_ptr<Controle> repris = h.racine().retirer(brut);
+    const PoigneeFaible<Controle> p(brut);
+    EXPECT_TRUE(p);
+    EXPECT_FALSE(brut->dans_arbre());
+    EXPECT_FALSE(x->dans_arbre());
+    h.ajouter(std::move(repris));
+    EXPECT_EQ(brut->entrees, 2);
+    h.racine().retirer(brut);  // jeté : la poignée se vide
+    EXPECT_FALSE(p);
 }

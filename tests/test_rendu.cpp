@@ -1,34 +1,193 @@
-// Rendu hors écran : pixels du rendu logiciel (agrandissement net, opacité, échelle, neuf tranches).
+// Rendu hors écran : pixels du rendu logiciel (agrandissement net, opacité et échelle héritées, neuf tranches…).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "aide_controles.h"
 #include "moteur/harnais.h"
+#include "moteur/panneau.h"
 #include "moteur/rendu.h"
 #include "moteur/texture.h"
 
 namespace {
-// Dessine une fonction de dessin comme contrôle plein écran.
-class Dessin : public Controle {
-public:
-    explicit Dessin(std::function<void(Rendu&)> f) : _f(std::move(f)) { definir_plein_parent(true); }
+constexpr std::uint32_t NOIR = 0x000000ff, BLANC = 0xffffffff, ROUGE = 0xff0000ff, VERT = 0x00ff00ff, BLEU = 0x0000ffff,
+                        JAUNE = 0xffff00ff, GRIS = 0x808080ff;
 
-protected:
-    void _dessiner(Rendu& r) override { _f(r); }
+std::uint8_t rouge(std::uint32_t p) { return static_cast<std::uint8_t>(p >> 24); }
 
-private:
-    std::function<void(Rendu&)> _f;
-};
-}  // namespace
+Dessin* dessin(Harnais& h, std::function<void(Rendu&, Vec2)> f) {
+    auto* d = h.ajouter(std::make_unique<Dessin>(std::move(f)));
+    d->definir_plein_parent(true);
+    return d;
+}
 
-TEST(Rendu, AgrandissementAuPlusProcheGardeLesBordsNets) {
-    Harnais h(64, 36);
+std::shared_ptr<Texture> rouge_bleu(Filtrage f) {
     ImageRGBA img(2, 1);
     img.definir_pixel(0, 0, Couleur::rgb(0xff0000));
     img.definir_pixel(1, 0, Couleur::rgb(0x0000ff));
-    auto tex = Texture::depuis_image(img, Filtrage::Proche);
-    h.ajouter(std::make_unique<Dessin>([&](Rendu& r) { r.texture(*tex, Rect(0, 0, 16 * 20, 8 * 20)); }));
+    return Texture::depuis_image(img, f);
+}
+}  // namespace
+
+TEST(Rendu, ProcheGardeLesBordsNetsLineaireLesAdoucit) {
+    for (Filtrage f : {Filtrage::Proche, Filtrage::Lineaire}) {
+        Harnais h(64, 36);
+        auto tex = rouge_bleu(f);
+        dessin(h, [&](Rendu& r, Vec2) { r.texture(*tex, Rect(0, 0, 16 * 20, 8 * 20)); });
+        h.avancer();
+        const ImageRGBA cap = h.capture();
+        // Canevas 1280 × 720 sur 64 × 36 pixels : la texture couvre 16 × 8 pixels.
+        int intermediaires = 0;
+        for (int x = 0; x < 16; ++x) {
+            const std::uint32_t p = cap.pixel_rgba(x, 3);
+            if (f == Filtrage::Proche) {
+                EXPECT_EQ(p, x < 8 ? ROUGE : BLEU) << x;
+            }
+            if (p != ROUGE && p != BLEU) ++intermediaires;
+        }
+        EXPECT_EQ(intermediaires > 0, f == Filtrage::Lineaire);
+        EXPECT_EQ(cap.pixel_rgba(16, 3), NOIR);
+    }
+}
+
+TEST(Rendu, OpaciteEtEchelleSAppliquentAuxEnfants) {
+    Harnais h(400, 225);  // échelle 0,3125 : le canevas reste en 1280 × 720
+    auto* parent = h.racine().creer<Controle>();
+    parent->definir_rect(Rect(0, 0, 640, 640));
+    parent->definir_opacite(0.5f);
+    auto* enfant = parent->ajouter(aplat(0xffffff));
+    enfant->definir_plein_parent(true);
+    auto* petit = enfant->ajouter(aplat(0xffffff, 1));
+    petit->definir_rect(Rect(0, 0, 320, 320));
+    petit->definir_opacite(0.5f);
+    h.avancer();
+    ImageRGBA cap = h.capture();
+    // 0,5 sur noir, puis 0,25 de plus par-dessus pour le petit : ~0x80 et ~0xa0.
+    EXPECT_NEAR(rouge(cap.pixel_rgba(150, 50)), 128, 2);
+    EXPECT_NEAR(rouge(cap.pixel_rgba(50, 50)), 160, 2);
+    // Échelle 1,5 autour du centre : le dessin déborde de 160 de chaque côté, enfants compris.
+    parent->definir_opacite(1);
+    petit->definir_visible(false);
+    parent->definir_pivot_centre();
+    parent->definir_echelle(Vec2(1.5f, 1.5f));
+    h.avancer();
+    cap = h.capture();
+    const int bord = static_cast<int>(800 * 0.3125f);  // 250
+    EXPECT_EQ(cap.pixel_rgba(bord - 1, 10), BLANC);
+    EXPECT_EQ(cap.pixel_rgba(bord + 1, 10), NOIR);
+    EXPECT_EQ(cap.pixel_rgba(0, 224), BLANC);  // le bas déborde de la sortie
+    // Opacité nulle ou contrôle caché : rien.
+    parent->definir_opacite(0);
+    h.avancer();
+    EXPECT_EQ(h.capture().pixel_rgba(10, 10), NOIR);
+}
+
+TEST(Rendu, NeufTranchesGardeSesCoinsATouteTaille) {
+    // 6 × 6 : coins 2 × 2 rouge, vert, bleu, jaune ; bords gris ; centre blanc.
+    ImageRGBA img(6, 6);
+    img.remplir(Couleur::rgb(0x808080));
+    for (int y = 2; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) img.definir_pixel(x, y, Couleur::rgb(0xffffff));
+    const std::uint32_t coins[4] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00};
+    for (int i = 0; i < 4; ++i)
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) img.definir_pixel(x + (i % 2) * 4, y + (i / 2) * 4, Couleur::rgb(coins[i]));
+    StyleCadre style;
+    style.texture = Texture::depuis_image(img);
+    style.tranches = {2, 2, 2, 2};
+    const Rect tailles[] = {{10, 10, 40, 30}, {100, 10, 200, 100}, {10, 200, 6, 6}, {400, 10, 7, 300}};
+    Harnais h;
+    for (const Rect& r : tailles) {
+        auto* p = h.ajouter(std::make_unique<Panneau>(style));
+        p->definir_rect(r);
+    }
     h.avancer();
     const ImageRGBA cap = h.capture();
-    // Canevas 1280 × 720 sur 64 × 36 pixels : échelle 1/20 ; la texture couvre 16 × 8 pixels.
-    for (int x = 0; x < 16; ++x) EXPECT_EQ(cap.pixel_rgba(x, 3), x < 8 ? 0xff0000ffu : 0x0000ffffu) << x;
-    EXPECT_EQ(cap.pixel_rgba(16, 3), 0x000000ffu);
+    for (const Rect& r : tailles) {
+        const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y), x1 = static_cast<int>(r.droite()) - 1,
+                  y1 = static_cast<int>(r.bas()) - 1;
+        for (int d = 0; d < 2; ++d) {
+            EXPECT_EQ(cap.pixel_rgba(x0 + d, y0 + d), ROUGE) << r.l << "x" << r.h;
+            EXPECT_EQ(cap.pixel_rgba(x1 - d, y0 + d), VERT) << r.l << "x" << r.h;
+            EXPECT_EQ(cap.pixel_rgba(x0 + d, y1 - d), BLEU) << r.l << "x" << r.h;
+            EXPECT_EQ(cap.pixel_rgba(x1 - d, y1 - d), JAUNE) << r.l << "x" << r.h;
+        }
+        EXPECT_EQ(cap.pixel_rgba(x0 + 2, y0), GRIS);  // le bord s'étire juste après le coin
+        EXPECT_EQ(cap.pixel_rgba(x0 + 2, y0 + 2), BLANC);
+        EXPECT_EQ(cap.pixel_rgba(x1 + 1, y0), NOIR);
+    }
+}
+
+TEST(Rendu, DisquesLissesOuFrancsEtPolygonesCreux) {
+    Harnais h(200, 200);  // canevas 1280 × 1280 : échelle 0,15625
+    const float k = 1280.0f / 200;
+    // Une étoile à cinq branches : creuse entre ses pointes.
+    std::vector<Vec2> etoile;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+        const float r = (i % 2 ? 20.0f : 50.0f) * k;
+        etoile.push_back(Vec2(150 * k + r * std::cos(a), 150 * k + r * std::sin(a)));
+    }
+    dessin(h, [&](Rendu& r, Vec2) {
+        r.disque(Vec2(50, 50) * k, 30 * k, Couleur::rgb(0xffffff), true);
+        r.disque(Vec2(150, 50) * k, 30 * k, Couleur::rgb(0xffffff), false);
+        r.polygone(etoile, Couleur::rgb(0xffffff));
+    });
+    h.avancer();
+    const ImageRGBA cap = h.capture();
+    int lisse = 0, franc = 0;
+    for (int x = 0; x < 100; ++x) {
+        const std::uint8_t a = rouge(cap.pixel_rgba(x, 50)), b = rouge(cap.pixel_rgba(x + 100, 50));
+        if (a != 0 && a != 255) ++lisse;
+        if (b != 0 && b != 255) ++franc;
+    }
+    EXPECT_GT(lisse, 0);
+    EXPECT_EQ(franc, 0);
+    EXPECT_EQ(cap.pixel_rgba(50, 50), BLANC);
+    EXPECT_EQ(cap.pixel_rgba(50, 85), NOIR);
+    EXPECT_EQ(cap.pixel_rgba(150, 150), BLANC);  // le cœur de l'étoile
+    EXPECT_EQ(cap.pixel_rgba(150, 104), BLANC);  // la pointe du haut
+    EXPECT_EQ(cap.pixel_rgba(150, 182), NOIR);   // entre les deux pointes du bas
+}
+
+TEST(Rendu, CalquesAuDessusEtAuDessousDeLaRacine) {
+    Harnais h(64, 36);
+    h.app().calque(5).ajouter(aplat(0xff0000))->definir_rect(Rect(0, 0, 640, 720));
+    h.app().calque(-1).ajouter(aplat(0x00ff00))->definir_plein_parent(true);
+    h.ajouter(aplat(0x0000ff))->definir_rect(Rect(0, 0, 960, 720));
+    h.avancer();
+    const ImageRGBA cap = h.capture();
+    EXPECT_EQ(cap.pixel_rgba(10, 10), ROUGE);  // calque 5 par-dessus l'écran
+    EXPECT_EQ(cap.pixel_rgba(40, 10), BLEU);   // l'écran par-dessus le calque −1
+    EXPECT_EQ(cap.pixel_rgba(60, 10), VERT);
+}
+
+TEST(Rendu, RotationTeinteEtTextureReutiliseeDUnRenduALAutre) {
+    ImageRGBA blanc(4, 4);
+    blanc.remplir(Couleur::rgb(0xffffff));
+    auto tex = Texture::depuis_image(blanc);
+    for (int tour = 0; tour < 2; ++tour) {  // deux harnais, deux rendus : la texture suit
+        Harnais h(128, 72);
+        auto* barre = h.ajouter(std::make_unique<Dessin>(
+            [&](Rendu& r, Vec2 t) { r.texture(*tex, Rect(Vec2(), t), Couleur::rgb(0xff0000)); }));
+        barre->definir_rect(Rect(240, 340, 800, 40));  // horizontale, centre en 640, 360
+        barre->definir_pivot_centre();
+        barre->definir_rotation(3.14159265f / 2);
+        h.avancer();
+        const ImageRGBA cap = h.capture();
+        EXPECT_EQ(cap.pixel_rgba(64, 10), ROUGE);  // devenue verticale
+        EXPECT_EQ(cap.pixel_rgba(64, 60), ROUGE);
+        EXPECT_EQ(cap.pixel_rgba(30, 36), NOIR);
+        EXPECT_EQ(cap.pixel_rgba(100, 36), NOIR);
+    }
+    // Une image remplacée est renvoyée au prochain dessin.
+    Harnais h(8, 8);
+    dessin(h, [&](Rendu& r, Vec2 t) { r.texture(*tex, Rect(Vec2(), t)); });
+    h.avancer();
+    EXPECT_EQ(h.capture().pixel_rgba(4, 4), BLANC);
+    ImageRGBA vert(4, 4);
+    vert.remplir(Couleur::rgb(0x00ff00));
+    tex->remplacer(vert);
+    h.avancer();
+    EXPECT_EQ(h.capture().pixel_rgba(4, 4), VERT);
 }

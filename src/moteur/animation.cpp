@@ -42,41 +42,43 @@ Animation& Animation::_ajouter(double duree, Courbe c, std::function<void()> dem
     return *this;
 }
 
-Animation& Animation::echelle(Vec2 fin, double duree, Courbe c) {
+template <class T>
+Animation& Animation::_membre(T (Controle::*lire)() const, void (Controle::*ecrire)(T), T fin, double duree, Courbe c) {
     Controle* p = _proprio;
-    return vers<Vec2>([p] { return p->echelle(); }, [p](const Vec2& v) { p->definir_echelle(v); }, fin, duree, c);
+    return vers<T>([p, lire] { return (p->*lire)(); }, [p, ecrire](const T& v) { (p->*ecrire)(v); }, fin, duree, c);
 }
 
+Animation& Animation::echelle(Vec2 fin, double duree, Courbe c) {
+    return _membre(&Controle::echelle, &Controle::definir_echelle, fin, duree, c);
+}
+
+Animation& Animation::opacite(float fin, double duree, Courbe c) {
+    return _membre(&Controle::opacite, &Controle::definir_opacite, fin, duree, c);
+}
+
+Animation& Animation::decalage(Vec2 fin, double duree, Courbe c) {
+    return _membre(&Controle::decalage, &Controle::definir_decalage, fin, duree, c);
+}
+
+Animation& Animation::position(Vec2 fin, double duree, Courbe c) {
+    return _membre(&Controle::position, &Controle::definir_position, fin, duree, c);
+}
+
+Animation& Animation::rotation(float fin, double duree, Courbe c) {
+    return _membre(&Controle::rotation, &Controle::definir_rotation, fin, duree, c);
+}
+
+// Un seul axe : l'autre garde la valeur qu'il a à chaque image (une autre animation peut le mener).
 Animation& Animation::echelle_x(float fin, double duree, Courbe c) {
     Controle* p = _proprio;
     return vers<float>([p] { return p->echelle().x; },
                        [p](const float& v) { p->definir_echelle(Vec2(v, p->echelle().y)); }, fin, duree, c);
 }
 
-Animation& Animation::opacite(float fin, double duree, Courbe c) {
-    Controle* p = _proprio;
-    return vers<float>([p] { return p->opacite(); }, [p](const float& v) { p->definir_opacite(v); }, fin, duree, c);
-}
-
-Animation& Animation::decalage(Vec2 fin, double duree, Courbe c) {
-    Controle* p = _proprio;
-    return vers<Vec2>([p] { return p->decalage(); }, [p](const Vec2& v) { p->definir_decalage(v); }, fin, duree, c);
-}
-
 Animation& Animation::decalage_x(float fin, double duree, Courbe c) {
     Controle* p = _proprio;
     return vers<float>([p] { return p->decalage().x; },
                        [p](const float& v) { p->definir_decalage(Vec2(v, p->decalage().y)); }, fin, duree, c);
-}
-
-Animation& Animation::position(Vec2 fin, double duree, Courbe c) {
-    Controle* p = _proprio;
-    return vers<Vec2>([p] { return p->position(); }, [p](const Vec2& v) { p->definir_position(v); }, fin, duree, c);
-}
-
-Animation& Animation::rotation(float fin, double duree, Courbe c) {
-    Controle* p = _proprio;
-    return vers<float>([p] { return p->rotation(); }, [p](const float& v) { p->definir_rotation(v); }, fin, duree, c);
 }
 
 Animation& Animation::intervalle(double duree) { return _ajouter(duree, LINEAIRE, nullptr, nullptr); }
@@ -112,10 +114,11 @@ std::function<void()> Animation::_avancer(double& reste) {
         while (_appel_suivant < G.pistes.size()) {
             Piste& p = G.pistes[_appel_suivant++];
             if (!p.appel) continue;
-            const bool dernier = _g + 1 == _groupes.size() && G.duree <= EPSILON &&
-                                 std::none_of(G.pistes.begin() + static_cast<std::ptrdiff_t>(_appel_suivant),
-                                              G.pistes.end(), [](const Piste& q) { return q.appel || q.appliquer; }) &&
-                                 std::none_of(G.pistes.begin(), G.pistes.end(), [](const Piste& q) { return q.appliquer; });
+            const bool dernier =
+                _g + 1 == _groupes.size() && G.duree <= EPSILON &&
+                std::none_of(G.pistes.begin() + static_cast<std::ptrdiff_t>(_appel_suivant), G.pistes.end(),
+                             [](const Piste& q) { return q.appel || q.appliquer; }) &&
+                std::none_of(G.pistes.begin(), G.pistes.end(), [](const Piste& q) { return q.appliquer; });
             if (dernier) _finie = true;  // retirée avant que son dernier rappel ne parte
             return p.appel;
         }

@@ -56,8 +56,9 @@ public:
     Animation& vers(std::function<T()> lire, std::function<void(const T&)> ecrire, T fin, double duree,
                     Courbe c = LINEAIRE) {
         auto d = std::make_shared<T>();
-        return _ajouter(duree, c, [lire, d] { *d = lire(); },
-                        [ecrire, d, fin](double k, bool bout) { ecrire(bout ? fin : interpoler(*d, fin, k)); });
+        return _ajouter(
+            duree, c, [lire, d] { *d = lire(); },
+            [ecrire, d, fin](double k, bool bout) { ecrire(bout ? fin : interpoler(*d, fin, k)); });
     }
     // Raccourcis sur le contrôle propriétaire, depuis la valeur qu'il a quand l'étape commence.
     Animation& echelle(Vec2 fin, double duree, Courbe c = LINEAIRE);
@@ -85,15 +86,17 @@ private:
     struct Piste {
         double duree = 0;
         Courbe courbe;
-        std::function<void()> demarrer;                 // lit la valeur de départ
-        std::function<void(double, bool)> appliquer;    // avancement, et « c'est la fin »
-        std::function<void()> appel;                    // étape de rappel
+        std::function<void()> demarrer;               // lit la valeur de départ
+        std::function<void(double, bool)> appliquer;  // avancement, et « c'est la fin »
+        std::function<void()> appel;                  // étape de rappel
     };
     struct Groupe {
         std::vector<Piste> pistes;
         double duree = 0;
     };
 
+    template <class T>
+    Animation& _membre(T (Controle::*lire)() const, void (Controle::*ecrire)(T), T fin, double duree, Courbe c);
     Animation& _ajouter(double duree, Courbe c, std::function<void()> demarrer,
                         std::function<void(double, bool)> appliquer, std::function<void()> appel = nullptr);
     // Avance d'au plus `reste` secondes ; s'arrête sur un rappel, rendu à l'appelant.
@@ -104,8 +107,8 @@ private:
     Controle* _proprio;
     long long _naissance;  // mise à jour de sa naissance (-1 : hors mise à jour)
     std::vector<Groupe> _groupes;
-    std::size_t _g = 0;           // groupe en cours
-    double _t = 0;                // temps écoulé dans ce groupe
+    std::size_t _g = 0;  // groupe en cours
+    double _t = 0;       // temps écoulé dans ce groupe
     bool _groupe_demarre = false;
     std::size_t _appel_suivant = 0;
     bool _parallele_suivant = false;

@@ -87,7 +87,7 @@ void Application::_pour_chaque_arbre(const std::function<void(Controle&)>& f) {
         if (n < 0) f(*c);
     f(*_racine);
     for (auto& [n, c] : _calques)
-        if (n > 0) f(*c);
+        if (n >= 0) f(*c);
 }
 
 void Application::commencer_image(double dt) {
@@ -107,13 +107,19 @@ void Application::traiter(const SDL_Event& e) {
         definir_taille_sortie(l, h);
         return;
     }
+    if ((e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) && _rendu) {
+        _rendu->renouveler();  // textures perdues (Android, Direct3D) : toutes renvoyées au prochain dessin
+        return;
+    }
     _entrees.traiter_sdl(e);
 }
 
 void Application::mettre_en_page() {
     _pour_chaque_arbre([this](Controle& c) {
         if (_canevas_change || c.rect() != Rect(Vec2(), _canevas)) c.definir_rect(Rect(Vec2(), _canevas));
-        c.mettre_en_page();
+        // Quelques tours au plus : un contrôle dont la taille minimale suit sa largeur peut
+        // redemander une mise en page pendant la sienne.
+        for (int tour = 0; tour < 4 && c.mise_en_page_due(); ++tour) c.mettre_en_page();
     });
     _canevas_change = false;
 }
@@ -171,7 +177,7 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 if (_quitte) break;
                 terminer_image();
                 // Sans synchro verticale, ne pas brûler un cœur : environ 60 images par seconde.
-                if (!options.synchro_verticale) {
+                if (!fenetre.synchro_verticale()) {
                     const double ecoule = static_cast<double>(SDL_GetPerformanceCounter() - maintenant) / frequence;
                     if (ecoule < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - ecoule) * 1000));
                 }

@@ -40,7 +40,7 @@ public:
     Controle& racine() { return *_racine; }
     // Remplace la racine (l'ancienne est détruite).
     void definir_racine(std::unique_ptr<Controle> r);
-    // Le calque de ce numéro, créé au besoin (0 est réservé à la racine).
+    // Le calque de ce numéro, créé au besoin : négatif sous la racine, sinon au-dessus.
     Calque& calque(int numero);
 
     // --- Canevas et sortie
@@ -49,7 +49,10 @@ public:
     float echelle_pixels() const { return _echelle; }
     // La taille de la sortie en pixels réels ; recalcule le canevas.
     void definir_taille_sortie(int l, int h);
-    void taille_sortie(int& l, int& h) const { l = _sortie_l; h = _sortie_h; }
+    void taille_sortie(int& l, int& h) const {
+        l = _sortie_l;
+        h = _sortie_h;
+    }
     Vec2 fenetre_vers_canevas(Vec2 points_fenetre) const;
     Couleur couleur_fond = Couleur::rgb(0x000000);
 

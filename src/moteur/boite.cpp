@@ -59,7 +59,8 @@ std::vector<float> Boite::_minimums(const std::vector<Controle*>& e, float large
     return mins;
 }
 
-std::vector<float> Boite::_repartir(const std::vector<Controle*>& e, const std::vector<float>& mins, float place) const {
+std::vector<float> Boite::_repartir(const std::vector<Controle*>& e, const std::vector<float>& mins,
+                                    float place) const {
     std::vector<float> ratios;
     ratios.reserve(e.size());
     for (const Controle* c : e) {

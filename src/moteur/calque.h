@@ -3,8 +3,8 @@
 #include "moteur/controle.h"
 
 // Les calques appartiennent à l'application ; ils couvrent tout le canevas et ne prennent pas
-// le pointeur eux-mêmes. Plus le numéro est grand, plus haut il est dessiné (la racine est à 0,
-// les effets au calque 5).
+// le pointeur eux-mêmes. Plus le numéro est grand, plus haut il est dessiné : les calques
+// négatifs sous la racine, les autres au-dessus (les effets au calque 5).
 class Calque : public Controle {
 public:
     explicit Calque(int numero) : _numero(numero) { definir_nom("calque " + std::to_string(numero)); }

@@ -2,6 +2,7 @@
 #include "moteur/controle.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "moteur/animation.h"
@@ -33,12 +34,9 @@ Controle* Controle::trouver(const std::string& n) {
 }
 
 void Controle::_inserer(std::unique_ptr<Controle> c, std::size_t indice) {
-    if (!c) return;
-    if (c->_parent) {  // déjà placé ailleurs : on le déplace
-        auto propre = c->_parent->retirer(c.get());
-        c.release();
-        c = std::move(propre);
-    }
+    // Un contrôle qui a déjà un parent appartient à ce parent : le déplacer passe par retirer().
+    assert(c && !c->_parent && "ajouter() prend un contrôle sans parent");
+    if (!c || c->_parent) return;
     Controle* brut = c.get();
     brut->_parent = this;
     _enfants.insert(_enfants.begin() + static_cast<std::ptrdiff_t>(std::min(indice, _enfants.size())), std::move(c));
@@ -104,7 +102,8 @@ void Controle::deplacer_enfant(Controle* c, std::size_t indice) {
     if (it == _enfants.end()) return;
     std::unique_ptr<Controle> propre = std::move(*it);
     _enfants.erase(it);
-    _enfants.insert(_enfants.begin() + static_cast<std::ptrdiff_t>(std::min(indice, _enfants.size())), std::move(propre));
+    _enfants.insert(_enfants.begin() + static_cast<std::ptrdiff_t>(std::min(indice, _enfants.size())),
+                    std::move(propre));
     demander_mise_en_page();
 }
 
@@ -140,11 +139,9 @@ void Controle::rattacher(bool oui) {
 
 void Controle::definir_position(Vec2 p) { _position = p; }
 
-void Controle::definir_taille(Vec2 t) {
-    _poser_rect(Rect(_position, t), false);
-}
+void Controle::definir_taille(Vec2 t) { _poser_rect(Rect(_position, t)); }
 
-void Controle::definir_rect(const Rect& r) { _poser_rect(r, false); }
+void Controle::definir_rect(const Rect& r) { _poser_rect(r); }
 
 void Controle::definir_plein_parent(bool oui) {
     _plein_parent = oui;
@@ -213,15 +210,17 @@ void Controle::mettre_en_page() {
 void Controle::_disposer_si_besoin(bool taille_changee) {
     if (!_sale && !taille_changee) return;
     ++g_mises_en_page;
-    _disposer();
+    // Propre avant de disposer : un enfant qui redemande une mise en page pendant la disposition
+    // (sa taille vient de changer) salit de nouveau ses ancêtres, et l'application refait un tour.
     _sale = false;
+    _disposer();
     // Les enfants que _disposer() n'a pas posés (cachés) sont nettoyés quand même : un enfant
     // sale sous un parent propre briserait la remontée de demander_mise_en_page().
     for (auto& e : _enfants)
         if (e->_sale) e->_disposer_si_besoin(false);
 }
 
-void Controle::_poser_rect(const Rect& r, bool) {
+void Controle::_poser_rect(const Rect& r) {
     const Vec2 m = taille_min_combinee();
     const float l = std::max(r.l, m.x);
     const float h = std::max(r.h, hauteur_pour_largeur(l));
@@ -237,27 +236,25 @@ void Controle::_poser_rect(const Rect& r, bool) {
 }
 
 void Controle::poser(Controle* c, const Rect& r) {
-    c->_poser_rect(Rect(std::round(r.x), std::round(r.y), std::round(r.l), std::round(r.h)), false);
+    c->_poser_rect(Rect(std::round(r.x), std::round(r.y), std::round(r.l), std::round(r.h)));
 }
 
+namespace {
+// Sur un axe : la position et la longueur d'un enfant de minimum `mini` dans [debut, debut + place).
+std::pair<float, float> aligner(Remplissage mode, float debut, float place, float mini) {
+    switch (mode) {
+        case Remplissage::Remplir: return {debut, std::max(place, mini)};
+        case Remplissage::Debut: return {debut, mini};
+        case Remplissage::Centre: return {debut + std::floor((place - mini) / 2), mini};
+        case Remplissage::Fin: return {debut + place - mini, mini};
+    }
+    return {debut, mini};
+}
+}  // namespace
+
 void Controle::placer_dans(Controle* c, const Rect& cas) const {
-    const Vec2 m = c->taille_min_combinee();
-    float x = cas.x, l = cas.l;
-    switch (c->_dim_h.mode) {
-        case Remplissage::Remplir: break;
-        case Remplissage::Debut: l = m.x; break;
-        case Remplissage::Centre: l = m.x; x = cas.x + std::floor((cas.l - m.x) / 2); break;
-        case Remplissage::Fin: l = m.x; x = cas.x + cas.l - m.x; break;
-    }
-    l = std::max(l, m.x);
-    const float hm = c->hauteur_pour_largeur(l);
-    float y = cas.y, h = cas.h;
-    switch (c->_dim_v.mode) {
-        case Remplissage::Remplir: break;
-        case Remplissage::Debut: h = hm; break;
-        case Remplissage::Centre: h = hm; y = cas.y + std::floor((cas.h - hm) / 2); break;
-        case Remplissage::Fin: h = hm; y = cas.y + cas.h - hm; break;
-    }
+    const auto [x, l] = aligner(c->_dim_h.mode, cas.x, cas.l, c->taille_min_combinee().x);
+    const auto [y, h] = aligner(c->_dim_v.mode, cas.y, cas.h, c->hauteur_pour_largeur(l));
     poser(c, Rect(x, y, l, h));
 }
 
@@ -367,7 +364,7 @@ void Controle::livrer(Evenement& e) {
 // ---------------------------------------------------------------- temps
 
 namespace {
-long long g_mise_a_jour = 0;     // augmente au début de chaque mise à jour
+long long g_mise_a_jour = 0;  // augmente au début de chaque mise à jour
 bool g_en_mise_a_jour = false;
 long long g_images_finies = 0;
 }  // namespace
@@ -430,7 +427,8 @@ void Controle::_avancer_temps(double dt) {
             if (m.reste <= EPSILON_TEMPS) parties.push_back(m.numero);
         }
         for (int n : parties) {
-            auto it = std::find_if(_minuteries.begin(), _minuteries.end(), [n](const Minuterie& m) { return m.numero == n; });
+            auto it =
+                std::find_if(_minuteries.begin(), _minuteries.end(), [n](const Minuterie& m) { return m.numero == n; });
             if (it == _minuteries.end()) continue;  // annulée par un rappel précédent
             std::function<void()> action = std::move(it->action);
             _minuteries.erase(it);

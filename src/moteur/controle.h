@@ -123,7 +123,9 @@ public:
     // À appeler quand la taille minimale ou la disposition des enfants change.
     void demander_mise_en_page();
     bool mise_en_page_due() const { return _sale; }
-    // Met en page ce sous-arbre s'il est sale (l'application le fait une fois par image).
+    // Met en page ce sous-arbre s'il est sale (l'application le fait une fois par image). Un
+    // contrôle ne change pas sa taille minimale dans _redimensionne() sans le redemander : il
+    // coûte alors un tour de plus.
     void mettre_en_page();
 
     // --- Dessin
@@ -136,7 +138,10 @@ public:
     Vec2 echelle() const { return _echelle; }
     void definir_echelle(Vec2 e) { _echelle = e; }
     Vec2 pivot() const { return _pivot; }
-    void definir_pivot(Vec2 p) { _pivot = p; _pivot_centre = false; }
+    void definir_pivot(Vec2 p) {
+        _pivot = p;
+        _pivot_centre = false;
+    }
     // Garde le pivot au centre, même quand la taille change.
     void definir_pivot_centre(bool oui = true);
     float rotation() const { return _rotation; }
@@ -247,7 +252,7 @@ private:
     void _eteindre_arbre();
     void _avancer_temps(double dt);
     void _disposer_si_besoin(bool taille_changee);
-    void _poser_rect(const Rect& r, bool forcer);
+    void _poser_rect(const Rect& r);
     void _retirer_animation(const Animation* a);
 
     std::string _nom;

@@ -27,8 +27,7 @@ double Courbe::appliquer(double t) const {
     switch (sens) {
         case SensCourbe::Entree: return entree(forme, t);
         case SensCourbe::Sortie: return 1 - entree(forme, 1 - t);
-        case SensCourbe::EntreeSortie:
-            return t < 0.5 ? entree(forme, 2 * t) / 2 : 1 - entree(forme, 2 - 2 * t) / 2;
+        case SensCourbe::EntreeSortie: return t < 0.5 ? entree(forme, 2 * t) / 2 : 1 - entree(forme, 2 - 2 * t) / 2;
     }
     return t;
 }

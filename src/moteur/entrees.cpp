@@ -27,7 +27,7 @@ std::vector<Controle*> Entrees::sous(Vec2 p) const {
     std::vector<Controle*> v;
     // Du calque le plus haut au plus bas ; la racine est au niveau 0.
     for (auto it = _app._calques.rbegin(); it != _app._calques.rend(); ++it)
-        if (it->first > 0) it->second->collecter_sous(p, v);
+        if (it->first >= 0) it->second->collecter_sous(p, v);
     _app._racine->collecter_sous(p, v);
     for (auto it = _app._calques.rbegin(); it != _app._calques.rend(); ++it)
         if (it->first < 0) it->second->collecter_sous(p, v);
@@ -46,13 +46,15 @@ void Entrees::traiter_sdl(const SDL_Event& s) {
         case SDL_MOUSEMOTION:
             if (s.motion.which == SDL_TOUCH_MOUSEID) return;
             e.type = TypeEvenement::Mouvement;
-            e.position = _app.fenetre_vers_canevas(Vec2(static_cast<float>(s.motion.x), static_cast<float>(s.motion.y)));
+            e.position =
+                _app.fenetre_vers_canevas(Vec2(static_cast<float>(s.motion.x), static_cast<float>(s.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (s.button.which == SDL_TOUCH_MOUSEID) return;
             e.type = s.type == SDL_MOUSEBUTTONDOWN ? TypeEvenement::Appui : TypeEvenement::Relache;
-            e.position = _app.fenetre_vers_canevas(Vec2(static_cast<float>(s.button.x), static_cast<float>(s.button.y)));
+            e.position =
+                _app.fenetre_vers_canevas(Vec2(static_cast<float>(s.button.x), static_cast<float>(s.button.y)));
             e.bouton = bouton_sdl(s.button.button);
             e.double_clic = s.type == SDL_MOUSEBUTTONDOWN && s.button.clicks >= 2;
             break;
@@ -170,7 +172,10 @@ void Entrees::_livrer_pointeur(Evenement& e) {
         _capture = preneur;
         Controle* focus = nullptr;
         for (const auto& p : cibles)
-            if (Controle* c = p.get(); c && c->prend_focus()) { focus = c; break; }
+            if (Controle* c = p.get(); c && c->prend_focus()) {
+                focus = c;
+                break;
+            }
         donner_focus(focus);
     }
 }

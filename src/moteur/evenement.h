@@ -5,13 +5,13 @@
 #include "moteur/geometrie.h"
 
 enum class TypeEvenement : std::uint8_t {
-    Entree,      // le pointeur arrive sur le contrôle
-    Sortie,      // le pointeur le quitte
-    Appui,       // un bouton du pointeur (ou un doigt) s'enfonce
-    Relache,     // il se relève
-    Mouvement,   // le pointeur bouge
-    Touche,      // une touche du clavier s'enfonce
-    Retour,      // la demande de retour du système (bouton retour des téléphones)
+    Entree,     // le pointeur arrive sur le contrôle
+    Sortie,     // le pointeur le quitte
+    Appui,      // un bouton du pointeur (ou un doigt) s'enfonce
+    Relache,    // il se relève
+    Mouvement,  // le pointeur bouge
+    Touche,     // une touche du clavier s'enfonce
+    Retour,     // la demande de retour du système (bouton retour des téléphones)
 };
 
 // Boutons du pointeur (un doigt compte pour le bouton gauche).
@@ -23,7 +23,7 @@ struct Evenement {
     Vec2 position_locale;  // dans le repère du contrôle qui le reçoit (rempli à la livraison)
     BoutonSouris bouton = BoutonSouris::Aucun;
     bool double_clic = false;
-    bool tactile = false;   // vient d'un doigt
+    bool tactile = false;     // vient d'un doigt
     std::int32_t touche = 0;  // SDL_Keycode
     bool ctrl = false, alt = false, maj = false;
     bool repetition = false;  // répétition automatique d'une touche tenue

@@ -25,6 +25,8 @@ bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
         erreur = std::string("Rendu impossible : ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    _synchro = SDL_GetRendererInfo(_rendu, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(_fenetre, 480, 270);
     _fleche = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     _main = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);

@@ -33,6 +33,8 @@ public:
     void basculer_plein_ecran();
     bool plein_ecran() const;
     void definir_curseur(Curseur c);
+    // Le rendu attend vraiment l'écran (sinon la boucle se règle elle-même sur 60 images/s).
+    bool synchro_verticale() const { return _synchro; }
 
 private:
     SDL_Window* _fenetre = nullptr;
@@ -40,4 +42,5 @@ private:
     SDL_Cursor* _fleche = nullptr;
     SDL_Cursor* _main = nullptr;
     Curseur _curseur = Curseur::Fleche;
+    bool _synchro = false;
 };

@@ -44,7 +44,8 @@ Grille::Plan Grille::_plan(const std::vector<Controle*>& e, float largeur) const
         if (e[i]->dim_v().etendre) rang_etendue[i / nc] = true;
     }
     if (largeur >= 0 && nc) {
-        const float occupe = std::accumulate(p.largeurs.begin(), p.largeurs.end(), 0.0f) + _ecart_h * static_cast<float>(nc - 1);
+        const float occupe =
+            std::accumulate(p.largeurs.begin(), p.largeurs.end(), 0.0f) + _ecart_h * static_cast<float>(nc - 1);
         etendre(p.largeurs, col_etendue, largeur - occupe);
     }
     for (std::size_t i = 0; i < e.size(); ++i) {
@@ -60,7 +61,8 @@ Grille::Plan Grille::_plan(const std::vector<Controle*>& e, float largeur) const
 
 float Grille::_hauteur(const Plan& p) const {
     if (p.hauteurs.empty()) return 0;
-    return std::accumulate(p.hauteurs.begin(), p.hauteurs.end(), 0.0f) + _ecart_v * static_cast<float>(p.hauteurs.size() - 1);
+    return std::accumulate(p.hauteurs.begin(), p.hauteurs.end(), 0.0f) +
+           _ecart_v * static_cast<float>(p.hauteurs.size() - 1);
 }
 
 Vec2 Grille::_taille_min_contenu() const {

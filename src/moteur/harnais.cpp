@@ -11,7 +11,8 @@
 Harnais::Harnais(int largeur, int hauteur, double pas) : _pas(pas > 0 ? pas : PAS) {
     _harnais_avant = Plateforme::harnais_actif();
     Plateforme::definir_harnais(true);
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, largeur), std::max(1, hauteur), 32, SDL_PIXELFORMAT_RGBA32);
+    _surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, largeur), std::max(1, hauteur), 32, SDL_PIXELFORMAT_RGBA32);
     if (_surface) _rendu_sdl = SDL_CreateSoftwareRenderer(_surface);
     if (!_rendu_sdl) SDL_LogError(SDL_LOG_CATEGORY_RENDER, "Harnais sans rendu : %s", SDL_GetError());
     _rendu = std::make_unique<Rendu>(_rendu_sdl);
@@ -53,30 +54,24 @@ void Harnais::deplacer(Vec2 p) {
     injecter(e);
 }
 
-void Harnais::appuyer(Vec2 p, BoutonSouris b, bool double_clic) {
-    deplacer(p);
+void Harnais::_bouton(Vec2 p, BoutonSouris b, bool enfonce, bool double_clic) {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
+    e.type = enfonce ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     const Vec2 s = _vers_sortie(p);
     e.button.x = static_cast<Sint32>(std::floor(s.x));
     e.button.y = static_cast<Sint32>(std::floor(s.y));
     e.button.button = static_cast<Uint8>(b);
-    e.button.state = SDL_PRESSED;
+    e.button.state = enfonce ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = double_clic ? 2 : 1;
     injecter(e);
 }
 
-void Harnais::relacher(Vec2 p, BoutonSouris b) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    const Vec2 s = _vers_sortie(p);
-    e.button.x = static_cast<Sint32>(std::floor(s.x));
-    e.button.y = static_cast<Sint32>(std::floor(s.y));
-    e.button.button = static_cast<Uint8>(b);
-    e.button.state = SDL_RELEASED;
-    e.button.clicks = 1;
-    injecter(e);
+void Harnais::appuyer(Vec2 p, BoutonSouris b, bool double_clic) {
+    deplacer(p);
+    _bouton(p, b, true, double_clic);
 }
+
+void Harnais::relacher(Vec2 p, BoutonSouris b) { _bouton(p, b, false, false); }
 
 void Harnais::cliquer(Vec2 p, BoutonSouris b, bool double_clic) {
     appuyer(p, b, double_clic);

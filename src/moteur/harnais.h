@@ -24,7 +24,9 @@ public:
     Controle& racine() { return _app.racine(); }
     // Ajoute à la racine.
     template <class T>
-    T* ajouter(std::unique_ptr<T> c) { return _app.racine().ajouter(std::move(c)); }
+    T* ajouter(std::unique_ptr<T> c) {
+        return _app.racine().ajouter(std::move(c));
+    }
 
     // n images d'un pas chacune.
     void avancer(int n = 1);
@@ -52,6 +54,7 @@ public:
 
 private:
     Vec2 _vers_sortie(Vec2 canevas) const;
+    void _bouton(Vec2 p, BoutonSouris b, bool enfonce, bool double_clic);
 
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _rendu_sdl = nullptr;

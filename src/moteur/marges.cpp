@@ -11,7 +11,8 @@ void Marges::definir_marges(ValeursMarges m) {
 
 Rect Marges::interieur() const {
     const Vec2 t = taille();
-    return Rect(_m.gauche, _m.haut, std::max(0.0f, t.x - _m.gauche - _m.droite), std::max(0.0f, t.y - _m.haut - _m.bas));
+    return Rect(_m.gauche, _m.haut, std::max(0.0f, t.x - _m.gauche - _m.droite),
+                std::max(0.0f, t.y - _m.haut - _m.bas));
 }
 
 Vec2 Marges::_taille_min_contenu() const {

@@ -67,7 +67,9 @@ void RangeeFlux::_disposer() {
         float occupe = ecarts;
         for (float v : l) occupe += v;
         const float libre = std::max(0.0f, largeur - occupe);
-        float x = _alignement == Alignement::Centre ? std::floor(libre / 2) : _alignement == Alignement::Fin ? libre : 0;
+        float x = _alignement == Alignement::Centre ? std::floor(libre / 2)
+                  : _alignement == Alignement::Fin  ? libre
+                                                    : 0;
         for (std::size_t i = ln.debut; i < ln.fin; ++i) {
             const float a = std::round(x), b = std::round(x + l[i - ln.debut]);
             placer_dans(e[i], Rect(a, y, b - a, ln.hauteur));

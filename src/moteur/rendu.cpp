@@ -28,9 +28,11 @@ float aire_signee(std::span<const Vec2> p) {
 }
 
 bool dans_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    const auto cote = [](Vec2 p1, Vec2 p2, Vec2 p3) { return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y); };
+    const auto cote = [](Vec2 p1, Vec2 p2, Vec2 p3) {
+        return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y);
+    };
     const float d1 = cote(p, a, b), d2 = cote(p, b, c), d3 = cote(p, c, a);
-    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
 }
 
@@ -50,7 +52,10 @@ std::vector<int> trianguler(std::span<const Vec2> p) {
             if ((croix > 0) != direct || croix == 0) continue;  // sommet rentrant
             bool vide = true;
             for (int j : restants)
-                if (j != ia && j != ib && j != ic && dans_triangle(p[j], a, b, c)) { vide = false; break; }
+                if (j != ia && j != ib && j != ic && dans_triangle(p[j], a, b, c)) {
+                    vide = false;
+                    break;
+                }
             if (!vide) continue;
             sortie.insert(sortie.end(), {ia, ib, ic});
             restants.erase(restants.begin() + static_cast<std::ptrdiff_t>(i));
@@ -73,6 +78,13 @@ Rendu::Rendu(SDL_Renderer* r) : _r(r), _generation(++g_derniere_generation) {
 Rendu::~Rendu() { generations_vivantes().erase(_generation); }
 
 bool Rendu::generation_vivante(long long g) { return generations_vivantes().count(g) != 0; }
+
+void Rendu::renouveler() {
+    // Les anciennes textures SDL restent au rendu, qui les libérera en partant.
+    generations_vivantes().erase(_generation);
+    _generation = ++g_derniere_generation;
+    generations_vivantes().insert(_generation);
+}
 
 float Rendu::echelle_pixels() const { return std::sqrt(std::fabs(_base.a * _base.d - _base.b * _base.c)); }
 

@@ -28,6 +28,8 @@ public:
     // Un numéro par rendu créé : une texture sait ainsi à quel rendu elle appartient.
     long long generation() const { return _generation; }
     static bool generation_vivante(long long g);
+    // Le pilote a perdu ses textures : elles seront toutes recréées au prochain dessin.
+    void renouveler();
 
     // Du canevas aux pixels de sortie (l'échelle de la fenêtre).
     void definir_base(const Transformation& t) { _base = t; }

@@ -12,7 +12,7 @@ struct StyleCadre {
     Tranches tranches;                 // en pixels de la texture
     ValeursMarges contenu;             // entre le bord extérieur et le contenu
     Couleur teinte = Couleur(1, 1, 1, 1);
-    bool centre = true;                // dessiner le milieu
+    bool centre = true;  // dessiner le milieu
 
     void dessiner(Rendu& r, const Rect& dest) const {
         if (texture) r.neuf_tranches(*texture, dest, tranches, teinte, centre);
