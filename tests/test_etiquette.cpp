@@ -3,6 +3,7 @@
 
 #include "aide_images.h"
 #include "moteur/boite.h"
+#include "moteur/centreur.h"
 #include "moteur/etiquette.h"
 #include "moteur/harnais.h"
 
@@ -162,4 +163,28 @@ TEST(Etiquette, LeTexteEstTrameALEchelleReelleDeLaSortie) {
     const TexteTrame t = Polices::trame(e->face(), 40, "net et précis", Etiquette::TEXTE, 0, Couleur(), 2.0f);
     EXPECT_EQ(Polices::nb_tramages(), avant) << "l'étiquette a déjà tramé ce texte à l'échelle 2";
     EXPECT_NEAR(static_cast<float>(t.texture->largeur()), 2 * t.largeur, 1.0f);
+}
+
+TEST(Etiquette, UnFondEncadreEntoureLeTexteDeSesMarges) {
+    Ecran ecran;
+    auto* centre = ecran.h.ajouter(std::make_unique<Centreur>());
+    centre->definir_plein_parent(true);
+    auto* e = centre->ajouter(std::make_unique<Etiquette>(TexteStyle{{"Indice : relis la règle.", BLEU}}, 28));
+    e->definir_fond(cadre_uni(Couleur::rgb(0xfffdf7), ValeursMarges{18, 6, 18, 10}));
+    ecran.h.avancer();
+    const TexteDispose& d = e->disposition();
+    EXPECT_EQ(e->taille(), Vec2(std::ceil(d.largeur) + 36, std::ceil(d.hauteur) + 16));
+    const Rect r = e->rect();
+    const ImageRGBA img = ecran.h.capture();
+    EXPECT_EQ(img.pixel_rgba(static_cast<int>(r.x) + 2, static_cast<int>(r.y) + 2), 0xfffdf7ffu);
+    EXPECT_EQ(compter_pixels(img, 0x1d5bd8ffu, Rect(r.x, r.y, 18, r.h)), 0) << "rien dans la marge gauche";
+    EXPECT_EQ(compter_pixels(img, 0x1d5bd8ffu, Rect(r.x, r.y, r.l, 6)), 0) << "rien dans la marge du haut";
+    EXPECT_GT(compter_pixels(img, 0x1d5bd8ffu, r), 50);
+    // Avec retour à la ligne, les marges comptent dans la largeur offerte.
+    e->definir_retour_auto(true);
+    e->definir_taille_min(Vec2(200, 0));
+    ecran.h.avancer();
+    EXPECT_GE(e->disposition().lignes.size(), 2u);
+    for (const LigneTexte& l : e->disposition().lignes) EXPECT_LE(l.largeur, 200 - 36);
+    EXPECT_EQ(e->taille().y, std::ceil(e->disposition().hauteur) + 16);
 }
