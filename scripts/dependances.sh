@@ -7,6 +7,7 @@ PAQUETS=(
   libsdl2-dev libsdl2-ttf-dev libvorbis-dev nlohmann-json3-dev
   fonts-sil-andika libgtest-dev libbenchmark-dev libpng-dev
   xvfb xauth
+  vorbis-tools
 )
 
 manquants=()

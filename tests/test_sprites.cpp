@@ -70,3 +70,12 @@ TEST(Sprites, ImagesOpaquesOuTransparentesEtGardees) {
     }
     EXPECT_TRUE(Sprites::image("inconnu").vide());
 }
+
+TEST(Sprites, UneTextureParNomPourToutLaPartie) {
+    const auto t = Sprites::texture("etoile");
+    EXPECT_EQ(t, Sprites::texture("etoile"));
+    EXPECT_NE(t, Sprites::texture("etoile_vide"));
+    EXPECT_EQ(t->largeur(), 11);
+    EXPECT_EQ(t->filtrage(), Filtrage::Proche);
+    EXPECT_TRUE(t->image() == Sprites::image("etoile"));
+}

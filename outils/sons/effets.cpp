@@ -84,13 +84,7 @@ Piste clic() {
 Piste erreur() {
     // « bo-boum » : deux notes graves et rondes qui descendent, sans rien d'agressif.
     Piste p(0.55, false);
-    Timbre t;
-    t.forme = Forme::Triangle;
-    t.douceur_hz = 900;
-    t.attaque = 0.012;
-    t.declin = 0.12;
-    t.maintien = 0.6;
-    t.relache = 0.08;
+    Timbre t = timbre(Forme::Triangle, 900, 0.012, 0.12, 0.6, 0.08);
     jouer_note(p, Note{0.0, 0.12, 62, 0.8, 0}, t);  // D4
     t.relache = 0.18;
     jouer_note(p, Note{0.16, 0.16, 57, 0.9, 0}, t);  // A3
@@ -157,14 +151,7 @@ Piste etoile() {
 Piste fanfare() {
     // Petite fanfare en ondes carrées douces : sol, do, mi, sol… et la tenue finale avec sa tierce.
     Piste p(2.2, false);
-    Timbre cuivre;
-    cuivre.forme = Forme::Carre;
-    cuivre.rapport = 0.3;
-    cuivre.douceur_hz = 2200;
-    cuivre.attaque = 0.01;
-    cuivre.declin = 0.15;
-    cuivre.maintien = 0.75;
-    cuivre.relache = 0.08;
+    const Timbre cuivre = timbre(Forme::Carre, 2200, 0.01, 0.15, 0.75, 0.08, 0.3);
     struct N { double debut, duree, midi; };
     const double c = 0.13;  // une croche
     const N melodie[] = {{0, c * 0.8, 67}, {c, c * 0.8, 72}, {2 * c, c * 0.8, 76}, {3 * c, 2.5 * c, 79},
@@ -175,12 +162,7 @@ Piste fanfare() {
     tenue.vibrato_delai = 0.25;
     jouer_note(p, Note{7 * c, 7 * c, 76, 0.3, 0}, tenue);
     jouer_note(p, Note{7 * c, 7 * c, 72, 0.22, 0}, tenue);
-    Timbre basse;
-    basse.forme = Forme::Triangle;
-    basse.douceur_hz = 1200;
-    basse.attaque = 0.01;
-    basse.maintien = 0.8;
-    basse.relache = 0.1;
+    const Timbre basse = timbre(Forme::Triangle, 1200, 0.01, 0.2, 0.8, 0.1);
     jouer_note(p, Note{0, 3 * c, 48, 0.45, 0}, basse);
     jouer_note(p, Note{3 * c, 3 * c, 55, 0.45, 0}, basse);
     jouer_note(p, Note{7 * c, 7 * c, 48, 0.5, 0}, basse);

@@ -76,40 +76,6 @@ void parcourir_croches(const std::vector<std::string>& motif, Jouer jouer) {
     }
 }
 
-Timbre timbre_basse() {
-    Timbre t;
-    t.forme = Forme::Triangle;
-    t.douceur_hz = 1500;
-    t.attaque = 0.005;
-    t.declin = 0.3;
-    t.maintien = 0.8;
-    t.relache = 0.05;
-    return t;
-}
-
-Timbre timbre_arpege() {
-    Timbre t;
-    t.forme = Forme::Carre;
-    t.rapport = 0.25;
-    t.douceur_hz = 2400;
-    t.attaque = 0.003;
-    t.declin = 0.08;
-    t.maintien = 0.3;
-    t.relache = 0.05;
-    return t;
-}
-
-Timbre timbre_nappe() {
-    Timbre t;
-    t.forme = Forme::Triangle;
-    t.douceur_hz = 1200;
-    t.attaque = 0.35;
-    t.declin = 1.0;
-    t.maintien = 0.8;
-    t.relache = 0.4;
-    return t;
-}
-
 void jouer_avec_echo(Piste& p, Note n, const Timbre& t, const Morceau& m, double temps) {
     jouer_note(p, n, t);
     if (m.echo_temps <= 0) return;
@@ -141,7 +107,9 @@ Piste composer(const Morceau& m) {
     const double croche = temps / 2;
     const double mesure = 4 * temps;
     Piste p(m.melodie.size() * mesure, true);
-    const Timbre basse = timbre_basse(), arp = timbre_arpege(), nappe = timbre_nappe();
+    const Timbre basse = timbre(Forme::Triangle, 1500, 0.005, 0.3, 0.8, 0.05);
+    const Timbre arp = timbre(Forme::Carre, 2400, 0.003, 0.08, 0.3, 0.05, 0.25);
+    const Timbre nappe = timbre(Forme::Triangle, 1200, 0.35, 1.0, 0.8, 0.4);
     for (size_t b = 0; b < m.melodie.size(); ++b) {
         const double t0 = b * mesure;
         const std::string& accords = m.accords[b % m.accords.size()];
@@ -184,14 +152,7 @@ Piste composer(const Morceau& m) {
 }
 
 Timbre lead(double rapport, double douceur, double vibrato) {
-    Timbre t;
-    t.forme = Forme::Carre;
-    t.rapport = rapport;
-    t.douceur_hz = douceur;
-    t.attaque = 0.008;
-    t.declin = 0.25;
-    t.maintien = 0.75;
-    t.relache = 0.07;
+    Timbre t = timbre(Forme::Carre, douceur, 0.008, 0.25, 0.75, 0.07, rapport);
     t.vibrato = vibrato;
     t.vibrato_delai = 0.2;
     return t;

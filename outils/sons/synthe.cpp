@@ -117,6 +117,19 @@ int midi_de_nom(const std::string& nom) {
     return 12 * (nom[i] - '0' + 1) + pc;
 }
 
+Timbre timbre(Forme forme, double douceur_hz, double attaque, double declin, double maintien, double relache,
+              double rapport) {
+    Timbre t;
+    t.forme = forme;
+    t.douceur_hz = douceur_hz;
+    t.attaque = attaque;
+    t.declin = declin;
+    t.maintien = maintien;
+    t.relache = relache;
+    t.rapport = rapport;
+    return t;
+}
+
 void jouer_note(Piste& p, const Note& n, const Timbre& t) {
     const double f0 = frequence_midi(n.midi);
     const std::vector<float> table = table_onde(t, f0);
@@ -226,12 +239,7 @@ void caisse_claire(Piste& p, double t, double volume, double pan) {
     Biquad f;
     f.passe_bande(1800, 0.9);
     souffle(p, t, volume, pan, f, 0.05, 0.18, static_cast<uint32_t>(t * 1000) + 7);
-    Timbre corps;
-    corps.forme = Forme::Sinus;
-    corps.attaque = 0.001;
-    corps.declin = 0.03;
-    corps.maintien = 0;
-    corps.relache = 0.02;
+    const Timbre corps = timbre(Forme::Sinus, 3000, 0.001, 0.03, 0, 0.02);
     jouer_note(p, Note{t, 0.06, 55, volume * 0.5, pan}, corps);
 }
 
@@ -242,12 +250,7 @@ void charleston(Piste& p, double t, double volume, double pan) {
 }
 
 void bois(Piste& p, double t, double volume, double pan) {
-    Timbre b;
-    b.forme = Forme::Sinus;
-    b.attaque = 0.001;
-    b.declin = 0.025;
-    b.maintien = 0;
-    b.relache = 0.03;
+    const Timbre b = timbre(Forme::Sinus, 3000, 0.001, 0.025, 0, 0.03);
     jouer_note(p, Note{t, 0.05, 79, volume, pan}, b);
     jouer_note(p, Note{t, 0.03, 91.5, volume * 0.3, pan}, b);
 }

@@ -49,6 +49,10 @@ struct Timbre {
     double glisse_tau = 0.03;
 };
 
+// Un timbre en une ligne : forme, adoucissement, enveloppe (attaque, déclin, maintien, relâche).
+Timbre timbre(Forme forme, double douceur_hz, double attaque, double declin, double maintien, double relache,
+              double rapport = 0.5);
+
 struct Note {
     double debut = 0;   // secondes
     double duree = 0;   // tenue avant la relâche
