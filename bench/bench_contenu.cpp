@@ -109,7 +109,7 @@ void BM_VerifierSeulement(benchmark::State& state) {
     for (auto _ : state) {
         base.valides.clear();
         base.problemes.clear();
-        base._valides_ens.clear();
+        base._valides_tries.clear();
         base._tags_valides.clear();
         base._verifier_enigmes();
         benchmark::DoNotOptimize(base.valides.data());

@@ -162,12 +162,15 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
         if (ligne.empty() || ligne[0] == '#') continue;
 
         if (ligne.starts_with("===")) {
+            // Les blocs d'un fichier se ressemblent : on prévoit autant de clés que le précédent.
+            const std::size_t prevues = std::max(courant.champs.entrees.size(), entete.entrees.size() + 1);
             if (dans_bloc) _finir(std::move(courant));
             courant = Bloc{};
             courant.type = Utf8::minuscules(Utf8::rogner(ligne.substr(3)));
-            courant.source = std::string(nom) + ":" + std::to_string(numero);
+            courant.source.reserve(nom.size() + 12);
+            courant.source.append(nom).append(":").append(std::to_string(numero));
             courant.fichier = std::string(nom);
-            courant.champs.entrees.reserve(entete.entrees.size() + 6);
+            courant.champs.entrees.reserve(prevues);
             if (copier_entete) courant.champs.entrees = entete.entrees;
             dans_bloc = true;
             donnees = 0;
@@ -188,7 +191,8 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
             if (donnees & bit) {
                 liste.emplace_back(valeur);
             } else {
-                liste.assign(1, std::string(valeur));  // remplace la liste copiée de l'en-tête
+                liste.clear();  // remplace la liste copiée de l'en-tête
+                liste.emplace_back(valeur);
                 donnees |= bit;
             }
             derniere = &liste;

@@ -43,18 +43,29 @@ const std::array<std::string_view, 24> Forme::VOCABULAIRE = [] {
 }();
 
 namespace {
-// Rogné, en minuscules, coupé à chaque « - » (les morceaux vides restent).
-std::vector<std::string> morceaux(std::string_view texte) {
-    const std::string bas = Utf8::minuscules(Utf8::rogner(texte));
-    std::vector<std::string> out;
-    std::size_t debut = 0;
-    for (std::size_t i = 0; i <= bas.size(); ++i)
-        if (i == bas.size() || bas[i] == '-') {
-            out.push_back(bas.substr(debut, i - debut));
-            debut = i + 1;
-        }
-    return out;
-}
+// Un texte rogné, mis en minuscules et coupé à chaque « - » (les morceaux vides restent),
+// lu en une passe : ce que est_forme et presque_forme ont besoin d'en savoir.
+struct Analyse {
+    std::string bas;
+    std::vector<std::string_view> hors_vocabulaire;  // vues sur `bas`
+    std::size_t morceaux = 0;
+    bool un_mot_forme = false;
+
+    explicit Analyse(std::string_view texte) : bas(Utf8::minuscules(Utf8::rogner(texte))) {
+        std::size_t debut = 0;
+        for (std::size_t i = 0; i <= bas.size(); ++i)
+            if (i == bas.size() || bas[i] == '-') {
+                const std::string_view p = std::string_view(bas).substr(debut, i - debut);
+                ++morceaux;
+                if (Forme::est_mot_forme(p))
+                    un_mot_forme = true;
+                else if (!Forme::est_mot(p))
+                    hors_vocabulaire.push_back(p);
+                debut = i + 1;
+            }
+    }
+    bool est_forme() const { return morceaux >= 2 && un_mot_forme && hors_vocabulaire.empty(); }
+};
 
 bool sans_tiret(std::string_view texte) { return texte.find('-') == std::string_view::npos; }
 }  // namespace
@@ -81,27 +92,20 @@ const float* Forme::angle_de(std::string_view mot) {
 
 bool Forme::est_forme(std::string_view texte) {
     if (sans_tiret(texte)) return false;  // un seul morceau : jamais une forme
-    const auto m = morceaux(texte);
-    return std::all_of(m.begin(), m.end(), [](const std::string& p) { return est_mot(p); }) &&
-           std::any_of(m.begin(), m.end(), [](const std::string& p) { return est_mot_forme(p); });
+    return Analyse(texte).est_forme();
 }
 
 bool Forme::presque_forme(std::string_view texte) {
     // Presque tous les textes n'ont pas de tiret : on les écarte sans rien découper.
     if (sans_tiret(texte)) return false;
-    const auto m = morceaux(texte);
-    if (std::none_of(m.begin(), m.end(), [](const std::string& p) { return est_mot_forme(p); }))
-        return false;
-    if (est_forme(texte)) return false;
-    for (const auto& p : m) {
-        if (est_mot(p)) continue;
-        // « bas » (3 lettres) serait proche de trop de mots : seuls les mots plus longs attirent.
-        const bool proche = std::any_of(VOCABULAIRE.begin(), VOCABULAIRE.end(), [&](std::string_view v) {
+    const Analyse a(texte);
+    if (!a.un_mot_forme || a.est_forme()) return false;
+    // « bas » (3 lettres) serait proche de trop de mots : seuls les mots plus longs attirent.
+    return std::all_of(a.hors_vocabulaire.begin(), a.hors_vocabulaire.end(), [](std::string_view p) {
+        return std::any_of(VOCABULAIRE.begin(), VOCABULAIRE.end(), [&](std::string_view v) {
             return Utf8::longueur(v) > 3 && _distance(p, v) <= 2;
         });
-        if (!proche) return false;
-    }
-    return true;
+    });
 }
 
 int Forme::_distance(std::string_view a, std::string_view b) {
@@ -122,7 +126,7 @@ int Forme::_distance(std::string_view a, std::string_view b) {
 }
 
 std::string Forme::verifier(std::string_view texte) {
-    for (const auto& p : morceaux(texte))
-        if (!est_mot(p)) return "mot inconnu « " + p + " » dans la forme « " + std::string(texte) + " »";
-    return "";
+    const Analyse a(texte);
+    if (a.hors_vocabulaire.empty()) return "";
+    return "mot inconnu « " + std::string(a.hors_vocabulaire.front()) + " » dans la forme « " + std::string(texte) + " »";
 }

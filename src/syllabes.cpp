@@ -186,7 +186,9 @@ TexteStyle Syl::bb(std::string_view s) {
     const std::u32string texte = Utf8::decoder(s);
     const Vue v(texte);
     TexteStyle out;
-    out.reserve(v.size() / 2 + 1);  // estimation : un texte courant donne moins d'un segment pour deux caractères
+    // Estimation pour un texte courant (moins d'un segment pour deux caractères), bornée :
+    // un texte énorme ne doit pas réserver des centaines de mégaoctets d'avance.
+    out.reserve(std::min<std::size_t>(v.size() / 2 + 1, 1024));
     std::size_t debut = 0;
     for (std::size_t i = 0; i <= v.size(); ++i) {
         if (i < v.size() && !est_separateur(v[i])) continue;

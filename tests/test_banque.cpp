@@ -113,6 +113,7 @@ TEST(Banque, MessagesAuxAuteurs) {
         {"===quiz\nbon: a\nxé: oui", {}},
         {"===quiz\nbon: a\nabcé: oui", {}},
         {"===quiz\nbon: a\n  Tags:  b", {"x.txt:3 : « Tags » : les clés s'écrivent en minuscules"}},
+        {"===quiz\nbon: a\n\n# c\nsuite\n\nBon: x", {"x.txt:7 : « Bon » : les clés s'écrivent en minuscules"}},
         {"chat", {"x.txt:1 : ligne incomprise « chat » (il faut « cle: valeur »)"}},   // dans l'en-tête
         {"titre: t\nchat", {}},
         {"\n\n# c\n===\n  la  \r\n", {"x.txt:5 : ligne incomprise « la » (il faut « cle: valeur »)"}},
@@ -289,6 +290,16 @@ TEST(Banque, ContenusHostilesNiPlantageNiAttente) {
         ASSERT_EQ(b.erreurs.size(), 1u);
         EXPECT_TRUE(b.erreurs[0].starts_with("texte:1 : ligne incomprise « zzz"));
     }
+    // Du binaire quelconque.
+    {
+        Hasard::Generateur g(7);
+        std::string binaire(2u << 20, '\0');
+        for (char& c : binaire) c = static_cast<char>(g() % 256);
+        Banque b;
+        b.charger_texte(binaire, "binaire.txt");
+        EXPECT_EQ(b.fichiers.size(), 1u);
+        for (const std::string& e : b.erreurs) ASSERT_TRUE(Utf8::est_valide(e));
+    }
     // 100 000 blocs, une clé répétée 100 000 fois, 100 000 lignes de suite.
     std::string blocs;
     for (int i = 0; i < 100000; ++i) blocs += "===quiz\nid: q" + std::to_string(i) + "\n";
@@ -302,7 +313,7 @@ TEST(Banque, ContenusHostilesNiPlantageNiAttente) {
     b.charger_texte(suites, "suites.txt");
     ASSERT_EQ(b.blocs.size(), 100002u);
     for (int i = 0; i < 100000; i += 777)
-        EXPECT_EQ(b.par_id("q" + std::to_string(i)).source, "blocs.txt:" + std::to_string(2 * i + 2));
+        EXPECT_EQ(b.par_id("q" + std::to_string(i)).source, "blocs.txt:" + std::to_string(2 * i + 1));
     EXPECT_EQ(Banque::vals(b.blocs[100000], "bon").size(), 100000u);
     EXPECT_EQ(Banque::val(b.blocs[100001], "bon").size(), 1 + 100000 * 7u);
     EXPECT_TRUE(b.erreurs.empty());

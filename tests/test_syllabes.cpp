@@ -220,4 +220,8 @@ TEST_F(SylTest, ContenusHostiles) {
         verifier_invariants(gros);
     }
     verifier_invariants("(" + std::string(1u << 20, 'a') + ")");  // un seul segment de 1 Mo
+    Hasard::Generateur g(11);
+    std::string binaire(256u << 10, '\0');
+    for (char& c : binaire) c = static_cast<char>(g() % 256);
+    verifier_invariants(binaire);
 }

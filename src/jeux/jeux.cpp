@@ -1,8 +1,9 @@
 // Registre des types et vérification générale : un bloc fautif n'est jamais joué.
+// La vérification passe sur chaque bloc au démarrage : elle compare les formes simples
+// sans les construire et ne copie rien tant que le bloc est bon.
 #include "jeux/jeux.h"
 
 #include <algorithm>
-#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -28,6 +29,7 @@ const std::array<std::string_view, 1> Jeux::PAS_AU_HASARD = {"regle"};
 
 namespace {
 using Verif = std::string (*)(const Bloc&);
+using Valeurs = std::vector<std::string>;
 
 // La vérification propre de chaque type, dans l'ordre de NOMS.
 constexpr std::array<Verif, 11> VERIFS = {&Quiz::verifier,   &Trou::verifier,   &Ordre::verifier,
@@ -37,40 +39,87 @@ constexpr std::array<Verif, 11> VERIFS = {&Quiz::verifier,   &Trou::verifier,   
 
 std::string entre_guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
 
-// Les formes simples des morceaux d'une clé.
-std::vector<std::string> simples(const Bloc& b, std::string_view cle) {
-    std::vector<std::string> out;
-    Banque::pour_chaque_morceau(b, cle, [&](std::string_view m) {
-        out.push_back(Jeux::simple(m));
+bool est_marque(char c) { return c == '/' || c == '(' || c == ')'; }
+
+// Les valeurs des clés que lisent les étapes générales, trouvées en un seul passage sur le bloc.
+struct Cles {
+    const Valeurs* bon = nullptr;
+    const Valeurs* faux = nullptr;
+    const Valeurs* bons = nullptr;
+    const Valeurs* mots = nullptr;
+    const Valeurs* intrus = nullptr;
+    const Valeurs* colonnes = nullptr;
+    const Valeurs* paire = nullptr;
+    const Valeurs* suite = nullptr;
+    const Valeurs* panier = nullptr;
+
+    explicit Cles(const Bloc& b) {
+        for (const auto& [cle, v] : b.champs.entrees) {
+            const Valeurs** cible = cle == "bon"        ? &bon
+                                    : cle == "faux"     ? &faux
+                                    : cle == "bons"     ? &bons
+                                    : cle == "mots"     ? &mots
+                                    : cle == "intrus"   ? &intrus
+                                    : cle == "colonnes" ? &colonnes
+                                    : cle == "paire"    ? &paire
+                                    : cle == "suite"    ? &suite
+                                    : cle == "panier"   ? &panier
+                                                        : nullptr;
+            if (cible) *cible = &v;
+        }
+    }
+};
+
+std::string_view premiere(const Valeurs* v) { return v && !v->empty() ? std::string_view(v->front()) : ""; }
+
+// Les morceaux des valeurs, vus sans copie, dans l'ordre.
+void ajouter_morceaux(std::string_view valeur, std::vector<std::string_view>& out) {
+    Banque::pour_chaque_morceau(valeur, [&](std::string_view m) {
+        out.push_back(m);
         return true;
     });
+}
+
+std::vector<std::string_view> morceaux_de(std::string_view valeur) {
+    std::vector<std::string_view> out;
+    ajouter_morceaux(valeur, out);
     return out;
 }
 
-bool contient(const std::vector<std::string>& v, std::string_view s) {
-    return std::find(v.begin(), v.end(), s) != v.end();
+std::vector<std::string_view> morceaux(const Valeurs* v) {
+    std::vector<std::string_view> out;
+    if (v)
+        for (const auto& valeur : *v) ajouter_morceaux(valeur, out);
+    return out;
 }
 
-// Retient des textes déjà vus ; les listes des auteurs sont courtes, un parcours suffit.
+// Des morceaux déjà rencontrés, retrouvés par leur forme simple. Les listes des auteurs sont
+// courtes : on compare un à un, et une table ne sert qu'au-delà de quelques dizaines.
 class DejaVus {
 public:
-    // Vrai si le texte avait déjà été vu ; il est retenu dans tous les cas.
-    bool vu(std::string s) {
-        if (_ensemble.empty() && _liste.size() < 32) {
-            if (contient(_liste, s)) return true;
-            _liste.push_back(std::move(s));
-            if (_liste.size() == 32) _ensemble.insert(_liste.begin(), _liste.end());
-            return false;
-        }
-        return !_ensemble.insert(std::move(s)).second;
+    bool contient(std::string_view m) const {
+        if (!_table.empty()) return _table.count(Jeux::simple(m)) > 0;
+        return std::any_of(_vus.begin(), _vus.end(), [&](std::string_view v) { return Jeux::memes_simples(v, m); });
     }
-    bool contient_deja(const std::string& s) const {
-        return _ensemble.empty() ? contient(_liste, s) : _ensemble.count(s) > 0;
+    void retenir(std::string_view m) {
+        if (_table.empty() && _vus.size() < 48) {
+            _vus.push_back(m);
+            return;
+        }
+        if (_table.empty())
+            for (auto v : _vus) _table.insert(Jeux::simple(v));
+        _table.insert(Jeux::simple(m));
+    }
+    // Vrai si déjà rencontré ; retenu dans tous les cas.
+    bool vu(std::string_view m) {
+        const bool deja = contient(m);
+        if (!deja) retenir(m);
+        return deja;
     }
 
 private:
-    std::vector<std::string> _liste;
-    std::unordered_set<std::string> _ensemble;  // au-delà de 32 textes
+    std::vector<std::string_view> _vus;
+    std::unordered_set<std::string> _table;
 };
 
 std::string types_possibles() {
@@ -98,78 +147,64 @@ std::string formes_mal_ecrites(const Bloc& b) {
     return "";
 }
 
-std::string colonnes(const Bloc& b) {
-    if (!b.champs.contient("colonnes")) return "";
-    const std::string_view v = Banque::premiere_valeur(b, "colonnes");
+std::string colonnes(const Cles& c) {
+    if (!c.colonnes) return "";
+    const std::string_view v = premiere(c.colonnes);
     const auto n = Jeux::entier(v);
     if (n && *n >= 1 && *n <= 8) return "";
     return "« colonnes: " + std::string(v) + " » doit être un nombre de 1 à 8";
 }
 
 // Étape 6 : une même pièce dans deux paires rendrait la bonne réponse ambiguë.
-std::string paires_en_double(const Bloc& b) {
+std::string paires_en_double(const Bloc& b, const Cles& c) {
     const bool paires = b.type == "paires";
-    if (!paires && b.type != "memoire") return "";
-    const auto* lignes = b.champs.trouver("paire");
-    if (!lignes) return "";
+    if ((!paires && b.type != "memoire") || !c.paire) return "";
     DejaVus cote[2];  // paires : chaque côté à part ; mémoire : tout dans cote[0]
-    std::vector<std::string> ligne_simple;
-    std::vector<std::string_view> ligne_morceaux;
-    for (const auto& ligne : *lignes) {
-        ligne_simple.clear();
-        ligne_morceaux.clear();
-        Banque::pour_chaque_morceau(std::string_view(ligne), [&](std::string_view m) {
-            ligne_morceaux.push_back(m);
-            ligne_simple.push_back(Jeux::simple(m));
-            return true;
-        });
-        for (std::size_t i = 0; i < ligne_morceaux.size() && (!paires || i < 2); ++i)
-            if (cote[paires ? i : 0].contient_deja(ligne_simple[i]))
-                return entre_guillemets(ligne_morceaux[i]) +
-                       (paires ? " apparaît dans deux paires : on ne saurait pas laquelle est juste"
-                               : " apparaît dans plusieurs paires de mémoire");
+    for (const auto& ligne : *c.paire) {
+        const auto p = morceaux_de(ligne);
+        const std::size_t n = paires ? std::min<std::size_t>(p.size(), 2) : p.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (cote[paires ? i : 0].contient(p[i]))
+                return entre_guillemets(p[i]) + (paires ? " apparaît dans deux paires : on ne saurait pas laquelle est juste"
+                                                        : " apparaît dans plusieurs paires de mémoire");
         // Retenus après coup : le même texte deux fois dans une paire est permis.
-        for (std::size_t i = 0; i < ligne_simple.size() && (!paires || i < 2); ++i)
-            cote[paires ? i : 0].vu(std::move(ligne_simple[i]));
+        for (std::size_t i = 0; i < n; ++i) cote[paires ? i : 0].retenir(p[i]);
     }
     return "";
 }
 
-std::string suite_deux_inconnues(const Bloc& b) {
+std::string suite_deux_inconnues(const Bloc& b, const Cles& c) {
     if (b.type != "suite") return "";
-    int n = 0;
-    Banque::pour_chaque_morceau(b, "suite", [&](std::string_view m) { return m != "?" || ++n < 2; });
-    return n > 1 ? "un seul « ? » par suite" : "";
+    const auto p = morceaux(c.suite);
+    return std::count(p.begin(), p.end(), "?") > 1 ? "un seul « ? » par suite" : "";
 }
 
-// Étape 9 : faux (déjà en formes simples), puis bons, puis mots, chaque liste à part.
-std::string doublons(const std::vector<std::string>& faux, const Bloc& b) {
-    const auto premier_double = [](const std::vector<std::string>& v) -> std::string {
+// Étape 9 : faux, puis bons, puis mots, chaque liste à part.
+std::string doublons(const std::vector<std::string_view>& faux, const Cles& c) {
+    const auto premier_double = [](const std::vector<std::string_view>& liste) -> std::string {
         DejaVus vus;
-        for (const auto& s : v)
-            if (vus.vu(s)) return entre_guillemets(s) + " est écrit deux fois";
+        for (auto m : liste)
+            if (vus.vu(m)) return entre_guillemets(Jeux::simple(m)) + " est écrit deux fois";
         return "";
     };
     std::string m = premier_double(faux);
-    if (m.empty()) m = premier_double(simples(b, "bons"));
-    if (m.empty()) m = premier_double(simples(b, "mots"));
+    if (m.empty()) m = premier_double(morceaux(c.bons));
+    if (m.empty()) m = premier_double(morceaux(c.mots));
     return m;
 }
 
-std::string paniers_en_double(const Bloc& b) {
+bool parmi(const std::vector<std::string_view>& liste, std::string_view m) {
+    return std::any_of(liste.begin(), liste.end(), [&](std::string_view v) { return Jeux::memes_simples(v, m); });
+}
+
+std::string paniers_en_double(const Cles& c) {
+    if (!c.panier) return "";
     DejaVus vus;
-    std::string message;
-    if (const auto* paniers = b.champs.trouver("panier"))
-        for (const auto& ligne : *paniers) {
-            bool nom = true;  // le premier morceau est le nom du panier, jamais comparé
-            Banque::pour_chaque_morceau(std::string_view(ligne), [&](std::string_view m) {
-                if (std::exchange(nom, false)) return true;
-                if (!vus.vu(Jeux::simple(m))) return true;
-                message = entre_guillemets(m) + " est dans deux paniers";
-                return false;
-            });
-            if (!message.empty()) return message;
-        }
+    for (const auto& ligne : *c.panier) {
+        const auto p = morceaux_de(ligne);
+        for (std::size_t i = 1; i < p.size(); ++i)  // p[0] est le nom du panier, jamais comparé
+            if (vus.vu(p[i])) return entre_guillemets(p[i]) + " est dans deux paniers";
+    }
     return "";
 }
 }  // namespace
@@ -182,6 +217,30 @@ std::string Jeux::simple(std::string_view s) {
     const std::string_view propre = Utf8::rogner(out);
     if (propre.size() != out.size()) out = std::string(propre);
     return out;
+}
+
+bool Jeux::memes_simples(std::string_view a, std::string_view b) {
+    // Rogner la forme simple revient à ôter des bords tout ce qui est blanc ou marque.
+    const auto noyau = [](std::string_view s) {
+        const auto bord = [](char c) { return est_marque(c) || Utf8::est_espace(static_cast<unsigned char>(c)); };
+        while (!s.empty() && bord(s.front())) s.remove_prefix(1);
+        while (!s.empty() && bord(s.back())) s.remove_suffix(1);
+        return s;
+    };
+    a = noyau(a);
+    b = noyau(b);
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        while (i < a.size() && est_marque(a[i])) ++i;
+        while (j < b.size() && est_marque(b[j])) ++j;
+        if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
+        if (a[i++] != b[j++]) return false;
+    }
+}
+
+bool Jeux::simple_vide(std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return est_marque(c) || Utf8::est_espace(static_cast<unsigned char>(c)); });
 }
 
 std::optional<long long> Jeux::entier(std::string_view s) {
@@ -208,33 +267,29 @@ std::string Jeux::verifier(const Bloc& b) {
         return "famille " + entre_guillemets(b.famille) + " inconnue (logique ou ortho)";
 
     std::string m = VERIFS[static_cast<std::size_t>(it - NOMS.begin())](b);
-    if (m.empty()) m = formes_mal_ecrites(b);
-    if (m.empty()) m = colonnes(b);
-    if (m.empty()) m = paires_en_double(b);
-    if (m.empty()) m = suite_deux_inconnues(b);
+    if (!m.empty()) return m;
+    const Cles c(b);
+    m = formes_mal_ecrites(b);
+    if (m.empty()) m = colonnes(c);
+    if (m.empty()) m = paires_en_double(b, c);
+    if (m.empty()) m = suite_deux_inconnues(b, c);
     if (!m.empty()) return m;
 
     // Étape 8 : la bonne réponse ne peut pas être aussi une mauvaise.
-    const std::string bon = simple(Banque::premiere_valeur(b, "bon"));
-    const auto faux = simples(b, "faux");
-    if (!bon.empty() && contient(faux, bon))
-        return "la bonne réponse " + entre_guillemets(bon) + " est aussi dans « faux: »";
+    const std::string_view bon = premiere(c.bon);
+    const auto faux = morceaux(c.faux);
+    if (!simple_vide(bon) && parmi(faux, bon))
+        return "la bonne réponse " + entre_guillemets(simple(bon)) + " est aussi dans « faux: »";
 
-    m = doublons(faux, b);
+    m = doublons(faux, c);
     if (!m.empty()) return m;
 
-    if (b.type == "cocher") {
-        Banque::pour_chaque_morceau(b, "bons", [&](std::string_view p) {
-            if (!contient(faux, simple(p))) return true;
-            m = entre_guillemets(p) + " est à la fois dans « bons: » et « faux: »";
-            return false;
-        });
-        if (!m.empty()) return m;
-    }
+    if (b.type == "cocher")
+        for (auto p : morceaux(c.bons))
+            if (parmi(faux, p)) return entre_guillemets(p) + " est à la fois dans « bons: » et « faux: »";
 
-    if (b.type == "intrus" && contient(simples(b, "mots"), simple(Banque::premiere_valeur(b, "intrus"))))
-        return "l'intrus est aussi dans « mots: »";
+    if (b.type == "intrus" && parmi(morceaux(c.mots), premiere(c.intrus))) return "l'intrus est aussi dans « mots: »";
 
-    if (b.type == "tri") return paniers_en_double(b);
+    if (b.type == "tri") return paniers_en_double(c);
     return "";
 }

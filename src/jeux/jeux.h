@@ -20,6 +20,10 @@ public:
 
     // Forme simple rognée : ce que l'on compare entre réponses.
     static std::string simple(std::string_view s);
+    // simple(a) == simple(b), sans rien construire.
+    static bool memes_simples(std::string_view a, std::string_view b);
+    // simple(s) est vide.
+    static bool simple_vide(std::string_view s);
     // Un nombre entier : des chiffres, avec un « + » ou un « - » devant au plus.
     // Les valeurs énormes saturent (elles sont de toute façon hors des bornes).
     static std::optional<long long> entier(std::string_view s);

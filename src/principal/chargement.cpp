@@ -2,8 +2,8 @@
 // et le rapport de --check.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <map>
-#include <unordered_map>
 
 #include "jeux/jeux.h"
 #include "moteur/fichiers.h"
@@ -64,26 +64,47 @@ bool JeuPrincipal::_autotest(std::string (*verifier)(const Bloc&)) {
     }
 }
 
+namespace {
+// Le dernier bloc lu de chaque id écrit. Adressage ouvert sur une taille puissance de deux :
+// sur des dizaines de milliers de blocs, std::unordered_map passait son temps en divisions.
+class DerniersIds {
+public:
+    explicit DerniersIds(std::size_t n) {
+        std::size_t taille = 16;
+        while (taille < 2 * n) taille *= 2;
+        _table.assign(taille, nullptr);
+    }
+    // Retient b comme le dernier de son id ; rend le précédent (nullptr s'il n'y en avait pas).
+    const Bloc* remplacer(const Bloc& b) {
+        const std::size_t masque = _table.size() - 1;
+        std::size_t h = std::hash<std::string>{}(b.id) & masque;
+        while (_table[h] && _table[h]->id != b.id) h = (h + 1) & masque;
+        return std::exchange(_table[h], &b);
+    }
+
+private:
+    std::vector<const Bloc*> _table;
+};
+}  // namespace
+
 void JeuPrincipal::_verifier_enigmes() {
-    std::unordered_map<std::string, const std::string*> dernier_source;  // id -> source du dernier bloc
+    DerniersIds derniers(enigmes.blocs.size());
     for (const Bloc& b : enigmes.blocs) {
         std::string message = Jeux::verifier(b);
         // Seuls les ids écrits comptent : un id par défaut (la source) est unique de toute façon.
-        if (b.champs.contient("id")) {
-            auto [it, nouveau] = dernier_source.try_emplace(b.id, &b.source);
-            if (!nouveau) {
-                message = "id " + guillemets(b.id) + " déjà utilisé (" + *it->second + ")";
-                it->second = &b.source;
-            }
-        }
+        if (b.champs.contient("id"))
+            if (const Bloc* avant = derniers.remplacer(b))
+                message = "id " + guillemets(b.id) + " déjà utilisé (" + avant->source + ")";
         if (message.empty()) {
             valides.push_back(&b);
-            _valides_ens.insert(&b);
-            _tags_valides.insert(b.tags.begin(), b.tags.end());
+            for (const auto& t : b.tags)
+                if (!_tags_valides.count(t)) _tags_valides.insert(t);
         } else {
             problemes.push_back(b.source + " (" + b.type + ") : " + message);
         }
     }
+    _valides_tries = valides;
+    std::sort(_valides_tries.begin(), _valides_tries.end());
 }
 
 void JeuPrincipal::_construire_mondes() {
@@ -136,7 +157,7 @@ std::vector<std::string> JeuPrincipal::_verifier_niveau(const Bloc& niveau) cons
         const Bloc& b = enigmes.par_id(id);
         if (b.vide())
             out.push_back("inclure " + guillemets(id) + " : aucune énigme avec cet id");
-        else if (!_valides_ens.count(&b))
+        else if (!std::binary_search(_valides_tries.begin(), _valides_tries.end(), &b))
             out.push_back("inclure " + guillemets(id) + " : cette énigme a une erreur");
     }
     for (const std::string famille : {"ortho", "logique"}) {

@@ -52,7 +52,7 @@ public:
     // Le rapport de --check, ligne par ligne.
     std::vector<std::string> _lignes_rapport() const;
     void _rapport() const;
-    std::unordered_set<const Bloc*> _valides_ens;   // les mêmes que valides, pour les recherches
+    std::vector<const Bloc*> _valides_tries;        // valides triés par adresse, pour les recherches
     std::unordered_set<std::string> _tags_valides;  // les tags d'au moins une énigme valide
 
     // --- Progression (progression.cpp)
