@@ -1,12 +1,15 @@
-// Forme : la grammaire des jetons de forme (triangle-rouge-grand) que les tuiles dessinent.
+// Forme : les jetons de forme (triangle-rouge-grand), leur grammaire et la figure qui les dessine.
 #pragma once
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "moteur/controle.h"
 #include "moteur/couleur.h"
+#include "moteur/geometrie.h"
 
-class Forme {
+class Forme : public Controle {
 public:
     struct MotCouleur {
         std::string_view mot;
@@ -37,4 +40,26 @@ public:
     static int _distance(std::string_view a, std::string_view b);
     // Le premier mot hors vocabulaire, ou "" quand tous en sont.
     static std::string verifier(std::string_view texte);
+
+    // --- La figure (un contrôle) : une forme pleine, d'une couleur, centrée dans son rectangle
+    std::string type = "rond";
+    Couleur couleur = Couleur::rgb(0x2b2a33);
+    float echelle = 0.8f;  // rayon en part de la moitié du plus petit côté
+    float angle = 0.0f;    // radians, sens des aiguilles à l'écran
+
+    explicit Forme(std::string_view code = "rond");
+    // Applique un jeton : échelle et angle repartent de 0,8 et 0 ; forme et couleur restent sans mot
+    // pour elles ; un mot hors vocabulaire est passé.
+    void definir(std::string_view code);
+
+    // Les points d'une forme polygonale, centre en (0, 0), rayon 1, y vers le bas ; vide pour rond et lune.
+    static std::vector<Vec2> points_unite(std::string_view type);
+    // Le centre et le rayon dans un rectangle de cette taille.
+    Vec2 centre() const { return taille() / 2; }
+    float rayon() const { return std::min(taille().x, taille().y) / 2 * echelle; }
+    // Les sommets du polygone dans le repère du contrôle (tournés, agrandis, placés) ; vide pour rond et lune.
+    std::vector<Vec2> points() const;
+
+protected:
+    void _dessiner(Rendu& r) override;
 };
