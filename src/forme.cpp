@@ -43,6 +43,16 @@ const std::array<std::string_view, 24> Forme::VOCABULAIRE = [] {
 }();
 
 namespace {
+// Les jetons s'écrivent presque toujours en ASCII : on évite alors le décodage UTF-8.
+std::string minuscules(std::string_view s) {
+    if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return Utf8::minuscules(s);
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
 // Un texte rogné, mis en minuscules et coupé à chaque « - » (les morceaux vides restent),
 // lu en une passe : ce que est_forme et presque_forme ont besoin d'en savoir.
 struct Analyse {
@@ -51,7 +61,7 @@ struct Analyse {
     std::size_t morceaux = 0;
     bool un_mot_forme = false;
 
-    explicit Analyse(std::string_view texte) : bas(Utf8::minuscules(Utf8::rogner(texte))) {
+    explicit Analyse(std::string_view texte) : bas(minuscules(Utf8::rogner(texte))) {
         std::size_t debut = 0;
         for (std::size_t i = 0; i <= bas.size(); ++i)
             if (i == bas.size() || bas[i] == '-') {

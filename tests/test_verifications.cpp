@@ -232,3 +232,52 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
         {"nom de panier égal à un mot permis", bloc("tri", {{"panier", {"pomme | pomme", "l | chou"}}}), ""},
     });
 }
+
+TEST(Verification, FormesSimplesCompareesSansCopie) {
+    // La comparaison en place doit dire exactement ce que dit la comparaison des formes simples.
+    const std::vector<std::string> textes = {"",      "/",      "( )",   "chat",   "cha/t",  "( chat)", " chat ",
+                                             "ch at", "chat/",  "c(h)at", "Chat",  "é/té",   "été",     "ét",
+                                             "a b",   "ab",     "a/ b",  "_",      "(_)",    "chats",   "cha"};
+    for (const auto& a : textes)
+        for (const auto& b : textes) {
+            EXPECT_EQ(Jeux::memes_simples(a, b), Jeux::simple(a) == Jeux::simple(b)) << "« " << a << " » / « " << b << " »";
+            EXPECT_EQ(Jeux::simple_vide(a), Jeux::simple(a).empty()) << a;
+        }
+}
+
+TEST(Verification, LonguesListes) {
+    // Au-delà de quelques dizaines d'éléments, les recherches changent de méthode : mêmes réponses.
+    const auto liste = [](int n, const std::string& prefixe) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += (i ? " | " : "") + prefixe + std::to_string(i);
+        return s;
+    };
+    const auto lignes = [](int n, const std::string& gauche, const std::string& droite) {
+        std::vector<std::string> v;
+        for (int i = 0; i < n; ++i) v.push_back(gauche + std::to_string(i) + " | " + droite + std::to_string(i));
+        return v;
+    };
+    auto paires_longues = lignes(60, "g", "d");
+    paires_longues.push_back("g/5/7 | autre");
+    auto memoire_longue = lignes(8, "g", "d");
+    memoire_longue.back() = "x | d/3";
+    verifier_tous({
+        {"doublon après 16", bloc("quiz", {{"bon", {"a"}}, {"faux", {liste(20, "m") + " | m/1/7"}}}),
+         "« m17 » est écrit deux fois"},
+        {"doublon après 48", bloc("quiz", {{"bon", {"a"}}, {"faux", {liste(70, "m") + " | m6/5"}}}),
+         "« m65 » est écrit deux fois"},
+        {"longue liste sans doublon", bloc("cocher", {{"bons", {liste(70, "b")}}, {"faux", {liste(70, "f")}}}), ""},
+        {"bons dans faux, longues listes", bloc("cocher", {{"bons", {liste(70, "b") + " | f/69"}}, {"faux", {liste(70, "f")}}}),
+         "« f/69 » est à la fois dans « bons: » et « faux: »"},
+        {"bon au bout d'une longue liste", bloc("quiz", {{"bon", {"f/6/9"}}, {"faux", {liste(70, "f")}}}),
+         "la bonne réponse « f69 » est aussi dans « faux: »"},
+        {"paires : 61e paire", bloc("paires", {{"paire", paires_longues}}),
+         "« g/5/7 » apparaît dans deux paires : on ne saurait pas laquelle est juste"},
+        {"mémoire : huitième paire", bloc("memoire", {{"paire", memoire_longue}}),
+         "« d/3 » apparaît dans plusieurs paires de mémoire"},
+        {"paniers longs", bloc("tri", {{"panier", {"a | " + liste(40, "w"), "b | " + liste(40, "v"), "c | x | w3/9"}}}),
+         "« w3/9 » est dans deux paniers"},
+        {"intrus parmi beaucoup de mots", bloc("intrus", {{"mots", {liste(70, "m")}}, {"intrus", {"m/50"}}}),
+         "l'intrus est aussi dans « mots: »"},
+    });
+}
