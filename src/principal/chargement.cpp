@@ -103,6 +103,9 @@ private:
 }  // namespace
 
 void JeuPrincipal::_verifier_enigmes() {
+    valides.clear();
+    _valides_tries.clear();
+    _tags_valides.clear();
     DerniersIds derniers(enigmes.blocs);
     for (std::size_t i = 0; i < enigmes.blocs.size(); ++i) {
         const Bloc& b = enigmes.blocs[i];
