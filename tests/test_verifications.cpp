@@ -156,7 +156,7 @@ TEST(Verification, ChaqueTypeEnOrdre) {
     });
 }
 
-TEST(Verification, EtapesGeneralesEnOrdre) {
+TEST(Verification, ReglesGeneralesEnOrdre) {
     const Valeurs quiz_bon = {{"bon", {"chat"}}, {"faux", {"chien"}}};
     auto avec = [&](Valeurs plus) {
         Valeurs v = quiz_bon;
@@ -164,7 +164,7 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
         return bloc("quiz", v);
     };
     verifier_tous({
-        // 4 : formes mal écrites, sous n'importe quelle clé
+        // formes mal écrites, sous n'importe quelle clé
         {"forme mal écrite dans faux", bloc("quiz", {{"bon", {"rond-rouge"}}, {"faux", {"carre | rond-rouje"}}}),
          "forme mal écrite « rond-rouje » (mot inconnu « rouje » dans la forme « rond-rouje »)"},
         {"forme mal écrite dans la consigne", avec({{"consigne", {"Carre-Verre-Petit-Haut"}}}),
@@ -175,7 +175,7 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
          "forme mal écrite « rond-bleuu » (mot inconnu « bleuu » dans la forme « rond-bleuu »)"},
         {"le contrôle du type passe avant", bloc("quiz", {{"consigne", {"rond-rouje"}}, {"faux", {"b"}}}),
          "il manque la ligne « bon: »"},
-        // 5 : colonnes
+        // colonnes
         {"colonnes 0", avec({{"colonnes", {"0"}}}), "« colonnes: 0 » doit être un nombre de 1 à 8"},
         {"colonnes 9", avec({{"colonnes", {"9"}}}), "« colonnes: 9 » doit être un nombre de 1 à 8"},
         {"colonnes trois", avec({{"colonnes", {"trois"}}}), "« colonnes: trois » doit être un nombre de 1 à 8"},
@@ -187,7 +187,7 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
         {"colonnes 08", avec({{"colonnes", {"08"}}}), ""},
         {"formes avant colonnes", avec({{"colonnes", {"0"}}, {"indice", {"rond-rouje"}}}),
          "forme mal écrite « rond-rouje » (mot inconnu « rouje » dans la forme « rond-rouje »)"},
-        // 6 : paires
+        // paires
         {"paires croisées permises", bloc("paires", {{"paire", {"chat | chien", "chien | chat"}}}), ""},
         {"paires même côté", bloc("paires", {{"paire", {"chat | chien", "cha/t | loup"}}}),
          "« cha/t » apparaît dans deux paires : on ne saurait pas laquelle est juste"},
@@ -199,32 +199,32 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
         {"mémoire même paire permise", bloc("memoire", {{"paire", {"chat | chat", "loup | renard"}}}), ""},
         {"mémoire autre côté", bloc("memoire", {{"paire", {"chat | chien", "loup | chat"}}}),
          "« chat » apparaît dans plusieurs paires de mémoire"},
-        // 7 : un seul « ? »
+        // un seul « ? »
         {"deux ?", bloc("suite", {{"suite", {"1 | ? | 3 | ?"}}, {"bon", {"2"}}, {"faux", {"2"}}}),
          "un seul « ? » par suite"},
         {"? balisé ne compte pas", bloc("suite", {{"suite", {"1 | ? | ?/"}}, {"bon", {"2"}}, {"faux", {"4"}}}), ""},
-        // 8 : bonne réponse parmi les mauvaises, pour tous les types
+        // bonne réponse parmi les mauvaises, pour tous les types
         {"bon dans faux (forme simple)", bloc("quiz", {{"bon", {"pe/tit"}}, {"faux", {"grand | petit"}}}),
          "la bonne réponse « petit » est aussi dans « faux: »"},
         {"bon dans faux sur une règle", bloc("regle", {{"titre", {"R"}}, {"bon", {"a"}}, {"faux", {"a"}}}),
          "la bonne réponse « a » est aussi dans « faux: »"},
         {"bon dans faux avant les doublons", bloc("quiz", {{"bon", {"a"}}, {"faux", {"b | b | a"}}}),
          "la bonne réponse « a » est aussi dans « faux: »"},
-        // 9 : doublons, faux puis bons puis mots
+        // doublons, faux puis bons puis mots
         {"faux deux fois", bloc("quiz", {{"bon", {"a"}}, {"faux", {"cha/t | b", "chat"}}}), "« chat » est écrit deux fois"},
         {"faux avant bons", bloc("cocher", {{"bons", {"x | x"}}, {"faux", {"y | y"}}}), "« y » est écrit deux fois"},
         {"cocher : doublon avant bons dans faux", bloc("cocher", {{"bons", {"chat"}}, {"faux", {"chat | chat"}}}),
          "« chat » est écrit deux fois"},
         {"mots deux fois", bloc("intrus", {{"mots", {"a | a/"}}, {"intrus", {"b"}}}), "« a » est écrit deux fois"},
-        // 10 : cocher
+        // cocher
         {"bons dans faux", bloc("cocher", {{"bons", {"a | cha/t"}}, {"faux", {"chat"}}}),
          "« cha/t » est à la fois dans « bons: » et « faux: »"},
         {"quiz : bons et faux ne sont comparés que pour cocher", bloc("quiz", {{"bon", {"a"}}, {"faux", {"c"}}, {"bons", {"c"}}}),
          ""},
-        // 11 : intrus
+        // intrus
         {"intrus dans mots", bloc("intrus", {{"mots", {"a | b/"}}, {"intrus", {"b"}}}),
          "l'intrus est aussi dans « mots: »"},
-        // 12 : tri
+        // tri
         {"même mot dans un panier", bloc("tri", {{"panier", {"f | pomme | pom/me", "l | chou"}}}),
          "« pom/me » est dans deux paniers"},
         {"même mot dans deux paniers", bloc("tri", {{"panier", {"f | pomme", "l | chou | pomme"}}}),

@@ -42,7 +42,7 @@ std::string entre_guillemets(std::string_view s) { return "« " + std::string(s)
 
 bool est_marque(char c) { return c == '/' || c == '(' || c == ')'; }
 
-// Les valeurs des clés que lisent les étapes générales, trouvées en un seul passage sur le bloc.
+// Les valeurs des clés que lit la vérification générale, trouvées en un seul passage sur le bloc.
 struct Cles {
     const Valeurs* bon = nullptr;
     const Valeurs* faux = nullptr;
@@ -163,7 +163,7 @@ std::string types_possibles() {
     return out;
 }
 
-// Étape 4 : un jeton de forme mal écrit, sous n'importe quelle clé.
+// Un jeton de forme mal écrit, sous n'importe quelle clé.
 std::string formes_mal_ecrites(const Bloc& b) {
     std::string message;
     for (const auto& [cle, valeurs] : b.champs.entrees)
@@ -187,7 +187,7 @@ std::string colonnes(const Cles& c) {
     return "« colonnes: " + std::string(v) + " » doit être un nombre de 1 à 8";
 }
 
-// Étape 6 : une même pièce dans deux paires rendrait la bonne réponse ambiguë.
+// Une même pièce dans deux paires rendrait la bonne réponse ambiguë.
 std::string paires_en_double(const Bloc& b, const Cles& c) {
     const bool paires = b.type == "paires";
     if ((!paires && b.type != "memoire") || !c.paire) return "";
@@ -211,7 +211,7 @@ std::string suite_deux_inconnues(const Bloc& b, const Cles& c) {
     return std::count(p.begin(), p.end(), "?") > 1 ? "un seul « ? » par suite" : "";
 }
 
-// Étape 9 : faux, puis bons, puis mots, chaque liste à part.
+// Les doublons : faux, puis bons, puis mots, chaque liste à part.
 std::string doublons(const Vues& faux, const Cles& c) {
     const auto premier_double = [](const Vues& liste) -> std::string {
         // Une liste courte se compare deux à deux, sans rien retenir.
@@ -318,7 +318,7 @@ std::string Jeux::verifier(const Bloc& b) {
     if (m.empty()) m = suite_deux_inconnues(b, c);
     if (!m.empty()) return m;
 
-    // Étape 8 : la bonne réponse ne peut pas être aussi une mauvaise.
+    // La bonne réponse ne peut pas être aussi une mauvaise.
     const std::string_view bon = premiere(c.bon);
     const auto faux = morceaux(c.faux);
     if (!simple_vide(bon) && parmi(faux, bon))
