@@ -2,6 +2,7 @@
 #include "forme.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -112,8 +113,11 @@ bool Forme::presque_forme(std::string_view texte) {
     if (!a.un_mot_forme || a.est_forme()) return false;
     // « bas » (3 lettres) serait proche de trop de mots : seuls les mots plus longs attirent.
     return std::all_of(a.hors_vocabulaire.begin(), a.hors_vocabulaire.end(), [](std::string_view p) {
+        const auto n = static_cast<long>(Utf8::longueur(p));
         return std::any_of(VOCABULAIRE.begin(), VOCABULAIRE.end(), [&](std::string_view v) {
-            return Utf8::longueur(v) > 3 && _distance(p, v) <= 2;
+            // Plus de deux lettres d'écart de longueur : trop loin, sans calculer la distance.
+            const auto m = static_cast<long>(Utf8::longueur(v));
+            return m > 3 && std::abs(n - m) <= 2 && _distance(p, v) <= 2;
         });
     });
 }
