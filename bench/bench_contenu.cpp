@@ -82,6 +82,7 @@ void BM_ChargerEtVerifier(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.octets));
+    state.counters["fichiers"] = static_cast<double>(c.fichiers.size());
     state.counters["blocs_valides"] = static_cast<double>(valides);
     state.counters["problemes"] = static_cast<double>(problemes);
 }
@@ -107,10 +108,7 @@ void BM_VerifierSeulement(benchmark::State& state) {
     JeuPrincipal base;
     for (const auto& [nom, texte] : c.fichiers) base.enigmes.charger_texte(texte, nom);
     for (auto _ : state) {
-        base.valides.clear();
         base.problemes.clear();
-        base._valides_tries.clear();
-        base._tags_valides.clear();
         base._verifier_enigmes();
         benchmark::DoNotOptimize(base.valides.data());
     }

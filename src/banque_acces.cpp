@@ -3,15 +3,22 @@
 
 #include "moteur/utf8.h"
 
+namespace {
+// Longueur et première lettre d'abord : presque aucune clé ne va jusqu'à la comparaison complète.
+bool meme_cle(const std::string& k, std::string_view cle) {
+    return k.size() == cle.size() && (cle.empty() || k[0] == cle[0]) && k == cle;
+}
+}  // namespace
+
 const std::vector<std::string>* Champs::trouver(std::string_view cle) const {
     for (const auto& [k, v] : entrees)
-        if (k == cle) return &v;
+        if (meme_cle(k, cle)) return &v;
     return nullptr;
 }
 
 std::vector<std::string>* Champs::trouver(std::string_view cle) {
     for (auto& [k, v] : entrees)
-        if (k == cle) return &v;
+        if (meme_cle(k, cle)) return &v;
     return nullptr;
 }
 

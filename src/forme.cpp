@@ -2,6 +2,7 @@
 #include "forme.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numbers>
 #include <vector>
 
@@ -43,6 +44,16 @@ const std::array<std::string_view, 24> Forme::VOCABULAIRE = [] {
 }();
 
 namespace {
+// Les jetons s'écrivent presque toujours en ASCII : on évite alors le décodage UTF-8.
+std::string minuscules(std::string_view s) {
+    if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return Utf8::minuscules(s);
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
 // Un texte rogné, mis en minuscules et coupé à chaque « - » (les morceaux vides restent),
 // lu en une passe : ce que est_forme et presque_forme ont besoin d'en savoir.
 struct Analyse {
@@ -51,7 +62,7 @@ struct Analyse {
     std::size_t morceaux = 0;
     bool un_mot_forme = false;
 
-    explicit Analyse(std::string_view texte) : bas(Utf8::minuscules(Utf8::rogner(texte))) {
+    explicit Analyse(std::string_view texte) : bas(minuscules(Utf8::rogner(texte))) {
         std::size_t debut = 0;
         for (std::size_t i = 0; i <= bas.size(); ++i)
             if (i == bas.size() || bas[i] == '-') {
@@ -102,8 +113,11 @@ bool Forme::presque_forme(std::string_view texte) {
     if (!a.un_mot_forme || a.est_forme()) return false;
     // « bas » (3 lettres) serait proche de trop de mots : seuls les mots plus longs attirent.
     return std::all_of(a.hors_vocabulaire.begin(), a.hors_vocabulaire.end(), [](std::string_view p) {
+        const auto n = static_cast<long>(Utf8::longueur(p));
         return std::any_of(VOCABULAIRE.begin(), VOCABULAIRE.end(), [&](std::string_view v) {
-            return Utf8::longueur(v) > 3 && _distance(p, v) <= 2;
+            // Plus de deux lettres d'écart de longueur : trop loin, sans calculer la distance.
+            const auto m = static_cast<long>(Utf8::longueur(v));
+            return m > 3 && std::abs(n - m) <= 2 && _distance(p, v) <= 2;
         });
     });
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 
 #include "forme.h"
 
@@ -43,6 +44,10 @@ TEST(FormeGrammaire, PresqueFormes) {
              {"pomme-de-terre", false},
          })
         EXPECT_EQ(Forme::presque_forme(c.texte), c.presque) << c.texte;
+    // Un morceau immense n'est proche de rien (et ne fige pas la vérification).
+    EXPECT_FALSE(Forme::presque_forme("rond-" + std::string(200000, 'x')));
+    EXPECT_TRUE(Forme::presque_forme("rond-rougeee"));   // deux insertions
+    EXPECT_FALSE(Forme::presque_forme("rond-rougeeee"));  // trois
 }
 
 TEST(FormeGrammaire, DistanceDEditionEnCaracteres) {

@@ -156,7 +156,7 @@ TEST(Verification, ChaqueTypeEnOrdre) {
     });
 }
 
-TEST(Verification, EtapesGeneralesEnOrdre) {
+TEST(Verification, ReglesGeneralesEnOrdre) {
     const Valeurs quiz_bon = {{"bon", {"chat"}}, {"faux", {"chien"}}};
     auto avec = [&](Valeurs plus) {
         Valeurs v = quiz_bon;
@@ -164,7 +164,7 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
         return bloc("quiz", v);
     };
     verifier_tous({
-        // 4 : formes mal écrites, sous n'importe quelle clé
+        // formes mal écrites, sous n'importe quelle clé
         {"forme mal écrite dans faux", bloc("quiz", {{"bon", {"rond-rouge"}}, {"faux", {"carre | rond-rouje"}}}),
          "forme mal écrite « rond-rouje » (mot inconnu « rouje » dans la forme « rond-rouje »)"},
         {"forme mal écrite dans la consigne", avec({{"consigne", {"Carre-Verre-Petit-Haut"}}}),
@@ -175,7 +175,7 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
          "forme mal écrite « rond-bleuu » (mot inconnu « bleuu » dans la forme « rond-bleuu »)"},
         {"le contrôle du type passe avant", bloc("quiz", {{"consigne", {"rond-rouje"}}, {"faux", {"b"}}}),
          "il manque la ligne « bon: »"},
-        // 5 : colonnes
+        // colonnes
         {"colonnes 0", avec({{"colonnes", {"0"}}}), "« colonnes: 0 » doit être un nombre de 1 à 8"},
         {"colonnes 9", avec({{"colonnes", {"9"}}}), "« colonnes: 9 » doit être un nombre de 1 à 8"},
         {"colonnes trois", avec({{"colonnes", {"trois"}}}), "« colonnes: trois » doit être un nombre de 1 à 8"},
@@ -187,7 +187,7 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
         {"colonnes 08", avec({{"colonnes", {"08"}}}), ""},
         {"formes avant colonnes", avec({{"colonnes", {"0"}}, {"indice", {"rond-rouje"}}}),
          "forme mal écrite « rond-rouje » (mot inconnu « rouje » dans la forme « rond-rouje »)"},
-        // 6 : paires
+        // paires
         {"paires croisées permises", bloc("paires", {{"paire", {"chat | chien", "chien | chat"}}}), ""},
         {"paires même côté", bloc("paires", {{"paire", {"chat | chien", "cha/t | loup"}}}),
          "« cha/t » apparaît dans deux paires : on ne saurait pas laquelle est juste"},
@@ -199,36 +199,85 @@ TEST(Verification, EtapesGeneralesEnOrdre) {
         {"mémoire même paire permise", bloc("memoire", {{"paire", {"chat | chat", "loup | renard"}}}), ""},
         {"mémoire autre côté", bloc("memoire", {{"paire", {"chat | chien", "loup | chat"}}}),
          "« chat » apparaît dans plusieurs paires de mémoire"},
-        // 7 : un seul « ? »
+        // un seul « ? »
         {"deux ?", bloc("suite", {{"suite", {"1 | ? | 3 | ?"}}, {"bon", {"2"}}, {"faux", {"2"}}}),
          "un seul « ? » par suite"},
         {"? balisé ne compte pas", bloc("suite", {{"suite", {"1 | ? | ?/"}}, {"bon", {"2"}}, {"faux", {"4"}}}), ""},
-        // 8 : bonne réponse parmi les mauvaises, pour tous les types
+        // bonne réponse parmi les mauvaises, pour tous les types
         {"bon dans faux (forme simple)", bloc("quiz", {{"bon", {"pe/tit"}}, {"faux", {"grand | petit"}}}),
          "la bonne réponse « petit » est aussi dans « faux: »"},
         {"bon dans faux sur une règle", bloc("regle", {{"titre", {"R"}}, {"bon", {"a"}}, {"faux", {"a"}}}),
          "la bonne réponse « a » est aussi dans « faux: »"},
         {"bon dans faux avant les doublons", bloc("quiz", {{"bon", {"a"}}, {"faux", {"b | b | a"}}}),
          "la bonne réponse « a » est aussi dans « faux: »"},
-        // 9 : doublons, faux puis bons puis mots
+        // doublons, faux puis bons puis mots
         {"faux deux fois", bloc("quiz", {{"bon", {"a"}}, {"faux", {"cha/t | b", "chat"}}}), "« chat » est écrit deux fois"},
         {"faux avant bons", bloc("cocher", {{"bons", {"x | x"}}, {"faux", {"y | y"}}}), "« y » est écrit deux fois"},
         {"cocher : doublon avant bons dans faux", bloc("cocher", {{"bons", {"chat"}}, {"faux", {"chat | chat"}}}),
          "« chat » est écrit deux fois"},
         {"mots deux fois", bloc("intrus", {{"mots", {"a | a/"}}, {"intrus", {"b"}}}), "« a » est écrit deux fois"},
-        // 10 : cocher
+        // cocher
         {"bons dans faux", bloc("cocher", {{"bons", {"a | cha/t"}}, {"faux", {"chat"}}}),
          "« cha/t » est à la fois dans « bons: » et « faux: »"},
         {"quiz : bons et faux ne sont comparés que pour cocher", bloc("quiz", {{"bon", {"a"}}, {"faux", {"c"}}, {"bons", {"c"}}}),
          ""},
-        // 11 : intrus
+        // intrus
         {"intrus dans mots", bloc("intrus", {{"mots", {"a | b/"}}, {"intrus", {"b"}}}),
          "l'intrus est aussi dans « mots: »"},
-        // 12 : tri
+        // tri
         {"même mot dans un panier", bloc("tri", {{"panier", {"f | pomme | pom/me", "l | chou"}}}),
          "« pom/me » est dans deux paniers"},
         {"même mot dans deux paniers", bloc("tri", {{"panier", {"f | pomme", "l | chou | pomme"}}}),
          "« pomme » est dans deux paniers"},
         {"nom de panier égal à un mot permis", bloc("tri", {{"panier", {"pomme | pomme", "l | chou"}}}), ""},
+    });
+}
+
+TEST(Verification, FormesSimplesCompareesSansCopie) {
+    // La comparaison en place doit dire exactement ce que dit la comparaison des formes simples.
+    const std::vector<std::string> textes = {"",      "/",      "( )",   "chat",   "cha/t",  "( chat)", " chat ",
+                                             "ch at", "chat/",  "c(h)at", "Chat",  "é/té",   "été",     "ét",
+                                             "a b",   "ab",     "a/ b",  "_",      "(_)",    "chats",   "cha"};
+    for (const auto& a : textes)
+        for (const auto& b : textes) {
+            EXPECT_EQ(Jeux::memes_simples(a, b), Jeux::simple(a) == Jeux::simple(b)) << "« " << a << " » / « " << b << " »";
+            EXPECT_EQ(Jeux::simple_vide(a), Jeux::simple(a).empty()) << a;
+        }
+}
+
+TEST(Verification, LonguesListes) {
+    // Au-delà de quelques dizaines d'éléments, les recherches changent de méthode : mêmes réponses.
+    const auto liste = [](int n, const std::string& prefixe) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += (i ? " | " : "") + prefixe + std::to_string(i);
+        return s;
+    };
+    const auto lignes = [](int n, const std::string& gauche, const std::string& droite) {
+        std::vector<std::string> v;
+        for (int i = 0; i < n; ++i) v.push_back(gauche + std::to_string(i) + " | " + droite + std::to_string(i));
+        return v;
+    };
+    auto paires_longues = lignes(60, "g", "d");
+    paires_longues.push_back("g/5/7 | autre");
+    auto memoire_longue = lignes(8, "g", "d");
+    memoire_longue.back() = "x | d/3";
+    verifier_tous({
+        {"doublon après 16", bloc("quiz", {{"bon", {"a"}}, {"faux", {liste(20, "m") + " | m/1/7"}}}),
+         "« m17 » est écrit deux fois"},
+        {"doublon après 48", bloc("quiz", {{"bon", {"a"}}, {"faux", {liste(70, "m") + " | m6/5"}}}),
+         "« m65 » est écrit deux fois"},
+        {"longue liste sans doublon", bloc("cocher", {{"bons", {liste(70, "b")}}, {"faux", {liste(70, "f")}}}), ""},
+        {"bons dans faux, longues listes", bloc("cocher", {{"bons", {liste(70, "b") + " | f/69"}}, {"faux", {liste(70, "f")}}}),
+         "« f/69 » est à la fois dans « bons: » et « faux: »"},
+        {"bon au bout d'une longue liste", bloc("quiz", {{"bon", {"f/6/9"}}, {"faux", {liste(70, "f")}}}),
+         "la bonne réponse « f69 » est aussi dans « faux: »"},
+        {"paires : 61e paire", bloc("paires", {{"paire", paires_longues}}),
+         "« g/5/7 » apparaît dans deux paires : on ne saurait pas laquelle est juste"},
+        {"mémoire : huitième paire", bloc("memoire", {{"paire", memoire_longue}}),
+         "« d/3 » apparaît dans plusieurs paires de mémoire"},
+        {"paniers longs", bloc("tri", {{"panier", {"a | " + liste(40, "w"), "b | " + liste(40, "v"), "c | x | w3/9"}}}),
+         "« w3/9 » est dans deux paniers"},
+        {"intrus parmi beaucoup de mots", bloc("intrus", {{"mots", {liste(70, "m")}}, {"intrus", {"m/50"}}}),
+         "l'intrus est aussi dans « mots: »"},
     });
 }

@@ -4,6 +4,7 @@
 #include "jeux/jeux.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
@@ -41,7 +42,7 @@ std::string entre_guillemets(std::string_view s) { return "« " + std::string(s)
 
 bool est_marque(char c) { return c == '/' || c == '(' || c == ')'; }
 
-// Les valeurs des clés que lisent les étapes générales, trouvées en un seul passage sur le bloc.
+// Les valeurs des clés que lit la vérification générale, trouvées en un seul passage sur le bloc.
 struct Cles {
     const Valeurs* bon = nullptr;
     const Valeurs* faux = nullptr;
@@ -54,40 +55,71 @@ struct Cles {
     const Valeurs* panier = nullptr;
 
     explicit Cles(const Bloc& b) {
-        for (const auto& [cle, v] : b.champs.entrees) {
-            const Valeurs** cible = cle == "bon"        ? &bon
-                                    : cle == "faux"     ? &faux
-                                    : cle == "bons"     ? &bons
-                                    : cle == "mots"     ? &mots
-                                    : cle == "intrus"   ? &intrus
-                                    : cle == "colonnes" ? &colonnes
-                                    : cle == "paire"    ? &paire
-                                    : cle == "suite"    ? &suite
-                                    : cle == "panier"   ? &panier
-                                                        : nullptr;
-            if (cible) *cible = &v;
+        for (const auto& [cle, v] : b.champs.entrees)
+            if (const Valeurs** cible = place(cle)) *cible = &v;
+    }
+
+private:
+    // Comparaisons de longueur fixe : le compilateur les fait sans appeler memcmp.
+    template <std::size_t N>
+    static bool est(const std::string& cle, const char (&nom)[N]) {
+        return std::memcmp(cle.data(), nom, N - 1) == 0;
+    }
+    const Valeurs** place(const std::string& cle) {
+        switch (cle.size()) {
+        case 3: return est(cle, "bon") ? &bon : nullptr;
+        case 4: return est(cle, "faux") ? &faux : est(cle, "bons") ? &bons : est(cle, "mots") ? &mots : nullptr;
+        case 5: return est(cle, "paire") ? &paire : est(cle, "suite") ? &suite : nullptr;
+        case 6: return est(cle, "intrus") ? &intrus : est(cle, "panier") ? &panier : nullptr;
+        case 8: return est(cle, "colonnes") ? &colonnes : nullptr;
+        default: return nullptr;
         }
     }
 };
 
 std::string_view premiere(const Valeurs* v) { return v && !v->empty() ? std::string_view(v->front()) : ""; }
 
+// Une liste de vues qui garde ses 16 premiers éléments sur place : les listes des auteurs
+// sont courtes, et la vérification ne fait alors aucune allocation.
+class Vues {
+public:
+    void push_back(std::string_view v) {
+        if (_n < N) {
+            _local[_n] = v;
+        } else {
+            if (_n == N) _reste.assign(_local.begin(), _local.end());
+            _reste.push_back(v);
+        }
+        ++_n;
+    }
+    std::size_t size() const { return _n; }
+    const std::string_view* begin() const { return _n <= N ? _local.data() : _reste.data(); }
+    const std::string_view* end() const { return begin() + _n; }
+    std::string_view operator[](std::size_t i) const { return begin()[i]; }
+
+private:
+    static constexpr std::size_t N = 16;
+    std::array<std::string_view, N> _local;
+    std::size_t _n = 0;
+    std::vector<std::string_view> _reste;
+};
+
 // Les morceaux des valeurs, vus sans copie, dans l'ordre.
-void ajouter_morceaux(std::string_view valeur, std::vector<std::string_view>& out) {
+void ajouter_morceaux(std::string_view valeur, Vues& out) {
     Banque::pour_chaque_morceau(valeur, [&](std::string_view m) {
         out.push_back(m);
         return true;
     });
 }
 
-std::vector<std::string_view> morceaux_de(std::string_view valeur) {
-    std::vector<std::string_view> out;
+Vues morceaux_de(std::string_view valeur) {
+    Vues out;
     ajouter_morceaux(valeur, out);
     return out;
 }
 
-std::vector<std::string_view> morceaux(const Valeurs* v) {
-    std::vector<std::string_view> out;
+Vues morceaux(const Valeurs* v) {
+    Vues out;
     if (v)
         for (const auto& valeur : *v) ajouter_morceaux(valeur, out);
     return out;
@@ -118,7 +150,7 @@ public:
     }
 
 private:
-    std::vector<std::string_view> _vus;
+    Vues _vus;
     std::unordered_set<std::string> _table;
 };
 
@@ -131,7 +163,7 @@ std::string types_possibles() {
     return out;
 }
 
-// Étape 4 : un jeton de forme mal écrit, sous n'importe quelle clé.
+// Un jeton de forme mal écrit, sous n'importe quelle clé.
 std::string formes_mal_ecrites(const Bloc& b) {
     std::string message;
     for (const auto& [cle, valeurs] : b.champs.entrees)
@@ -155,7 +187,7 @@ std::string colonnes(const Cles& c) {
     return "« colonnes: " + std::string(v) + " » doit être un nombre de 1 à 8";
 }
 
-// Étape 6 : une même pièce dans deux paires rendrait la bonne réponse ambiguë.
+// Une même pièce dans deux paires rendrait la bonne réponse ambiguë.
 std::string paires_en_double(const Bloc& b, const Cles& c) {
     const bool paires = b.type == "paires";
     if ((!paires && b.type != "memoire") || !c.paire) return "";
@@ -179,21 +211,29 @@ std::string suite_deux_inconnues(const Bloc& b, const Cles& c) {
     return std::count(p.begin(), p.end(), "?") > 1 ? "un seul « ? » par suite" : "";
 }
 
-// Étape 9 : faux, puis bons, puis mots, chaque liste à part.
-std::string doublons(const std::vector<std::string_view>& faux, const Cles& c) {
-    const auto premier_double = [](const std::vector<std::string_view>& liste) -> std::string {
+// Les doublons : faux, puis bons, puis mots, chaque liste à part.
+std::string doublons(const Vues& faux, const Cles& c) {
+    const auto premier_double = [](const Vues& liste) -> std::string {
+        // Une liste courte se compare deux à deux, sans rien retenir.
+        if (liste.size() <= 48) {
+            for (std::size_t j = 1; j < liste.size(); ++j)
+                for (std::size_t i = 0; i < j; ++i)
+                    if (Jeux::memes_simples(liste[i], liste[j]))
+                        return entre_guillemets(Jeux::simple(liste[j])) + " est écrit deux fois";
+            return "";
+        }
         DejaVus vus;
         for (auto m : liste)
             if (vus.vu(m)) return entre_guillemets(Jeux::simple(m)) + " est écrit deux fois";
         return "";
     };
     std::string m = premier_double(faux);
-    if (m.empty()) m = premier_double(morceaux(c.bons));
-    if (m.empty()) m = premier_double(morceaux(c.mots));
+    if (m.empty() && c.bons) m = premier_double(morceaux(c.bons));
+    if (m.empty() && c.mots) m = premier_double(morceaux(c.mots));
     return m;
 }
 
-bool parmi(const std::vector<std::string_view>& liste, std::string_view m) {
+bool parmi(const Vues& liste, std::string_view m) {
     return std::any_of(liste.begin(), liste.end(), [&](std::string_view v) { return Jeux::memes_simples(v, m); });
 }
 
@@ -260,7 +300,10 @@ std::optional<long long> Jeux::entier(std::string_view s) {
 }
 
 std::string Jeux::verifier(const Bloc& b) {
-    const auto it = std::find(NOMS.begin(), NOMS.end(), b.type);
+    // La première lettre d'abord : au plus une comparaison complète par bloc.
+    const auto it = std::find_if(NOMS.begin(), NOMS.end(), [&](std::string_view n) {
+        return n.size() == b.type.size() && n[0] == b.type[0] && n == b.type;
+    });
     if (it == NOMS.end())
         return "type inconnu " + entre_guillemets(b.type) + " (types possibles : " + types_possibles() + ")";
     if (b.famille != "logique" && b.famille != "ortho")
@@ -275,7 +318,7 @@ std::string Jeux::verifier(const Bloc& b) {
     if (m.empty()) m = suite_deux_inconnues(b, c);
     if (!m.empty()) return m;
 
-    // Étape 8 : la bonne réponse ne peut pas être aussi une mauvaise.
+    // La bonne réponse ne peut pas être aussi une mauvaise.
     const std::string_view bon = premiere(c.bon);
     const auto faux = morceaux(c.faux);
     if (!simple_vide(bon) && parmi(faux, bon))

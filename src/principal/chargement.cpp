@@ -1,7 +1,9 @@
 // Chargement du contenu : les deux banques, la vérification des énigmes, le catalogue des mondes
 // et le rapport de --check.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <utility>
 #include <map>
 
@@ -65,35 +67,52 @@ bool JeuPrincipal::_autotest(std::string (*verifier)(const Bloc&)) {
 }
 
 namespace {
-// Le dernier bloc lu de chaque id écrit. Adressage ouvert sur une taille puissance de deux :
-// sur des dizaines de milliers de blocs, std::unordered_map passait son temps en divisions.
+// Le dernier bloc lu de chaque id écrit. Adressage ouvert sur une taille puissance de deux,
+// cases de 8 octets (une empreinte du hachage et le rang du bloc) pour que la table reste en
+// cache : on ne va lire un bloc, loin en mémoire, que si l'empreinte concorde. Sur des dizaines
+// de milliers de blocs, std::unordered_map était plusieurs fois plus lent.
 class DerniersIds {
 public:
-    explicit DerniersIds(std::size_t n) {
+    explicit DerniersIds(const std::deque<Bloc>& blocs) : _blocs(blocs) {
         std::size_t taille = 16;
-        while (taille < 2 * n) taille *= 2;
-        _table.assign(taille, nullptr);
+        while (2 * taille < 3 * blocs.size()) taille *= 2;  // au plus deux tiers de cases pleines
+        _table.assign(taille, Case{});
     }
-    // Retient b comme le dernier de son id ; rend le précédent (nullptr s'il n'y en avait pas).
-    const Bloc* remplacer(const Bloc& b) {
+    // Retient le bloc de rang i comme le dernier de son id ; rend le précédent (nullptr sinon).
+    const Bloc* remplacer(std::size_t i) {
+        const std::string& id = _blocs[i].id;
         const std::size_t masque = _table.size() - 1;
-        std::size_t h = std::hash<std::string>{}(b.id) & masque;
-        while (_table[h] && _table[h]->id != b.id) h = (h + 1) & masque;
-        return std::exchange(_table[h], &b);
+        const std::size_t hachage = std::hash<std::string>{}(id);
+        const auto empreinte = static_cast<std::uint32_t>(hachage >> 32);
+        std::size_t h = hachage & masque;
+        while (_table[h].rang && (_table[h].empreinte != empreinte || _blocs[_table[h].rang - 1].id != id))
+            h = (h + 1) & masque;
+        const std::uint32_t avant = std::exchange(_table[h].rang, static_cast<std::uint32_t>(i + 1));
+        _table[h].empreinte = empreinte;
+        return avant ? &_blocs[avant - 1] : nullptr;
     }
 
 private:
-    std::vector<const Bloc*> _table;
+    struct Case {
+        std::uint32_t empreinte = 0;
+        std::uint32_t rang = 0;  // rang du bloc + 1 ; 0 : case libre
+    };
+    const std::deque<Bloc>& _blocs;
+    std::vector<Case> _table;
 };
 }  // namespace
 
 void JeuPrincipal::_verifier_enigmes() {
-    DerniersIds derniers(enigmes.blocs.size());
-    for (const Bloc& b : enigmes.blocs) {
+    valides.clear();
+    _valides_tries.clear();
+    _tags_valides.clear();
+    DerniersIds derniers(enigmes.blocs);
+    for (std::size_t i = 0; i < enigmes.blocs.size(); ++i) {
+        const Bloc& b = enigmes.blocs[i];
         std::string message = Jeux::verifier(b);
         // Seuls les ids écrits comptent : un id par défaut (la source) est unique de toute façon.
         if (b.champs.contient("id"))
-            if (const Bloc* avant = derniers.remplacer(b))
+            if (const Bloc* avant = derniers.remplacer(i))
                 message = "id " + guillemets(b.id) + " déjà utilisé (" + avant->source + ")";
         if (message.empty()) {
             valides.push_back(&b);

@@ -45,7 +45,7 @@ public:
 
     // Charge enigmes/ et mondes/ sous `racine` (par défaut la racine des ressources) et vérifie tout.
     void _charger(const std::string& racine = "");
-    // Vérifie chaque bloc de `enigmes` (ids en double compris) : remplit valides et problemes.
+    // Vérifie chaque bloc de `enigmes` (ids en double compris) : refait valides, ajoute à problemes.
     void _verifier_enigmes();
     // Bâtit les mondes depuis `banque_mondes` et note leurs problèmes.
     void _construire_mondes();
