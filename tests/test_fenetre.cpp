@@ -42,3 +42,17 @@ TEST(Fenetre, TourneQuelquesCentainesDImagesPuisQuitteAvecLeStatutZero) {
     EXPECT_NE(s.texte.find("images : 301,"), std::string::npos) << s.texte;
     EXPECT_NE(s.texte.find("statut : 0"), std::string::npos) << s.texte;
 }
+
+TEST(Fenetre, LeJeuOuvreSaVraieFenetreEtSeFermeQuandOnLeDemande) {
+    const char* affichage = std::getenv("DISPLAY");
+    const bool sans_ecran = !affichage || !*affichage;
+    if (sans_ecran && std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ni affichage ni xvfb-run (paquet xvfb)";
+    // Quatre secondes de jeu (quelques centaines d'images), puis SIGTERM : SDL le traduit en
+    // demande de fermeture, comme la croix de la fenêtre.
+    const std::string commande = std::string("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 ") +
+                                 (sans_ecran ? "xvfb-run -a " : "") + "timeout -s TERM --preserve-status 4 '" +
+                                 TIRLIVANE_BINAIRE + "'";
+    const Sortie s = lancer(commande);
+    EXPECT_EQ(s.statut, 0) << s.texte;
+}

@@ -26,11 +26,11 @@ std::string lire(const std::string& chemin) {
 }
 
 // Lance tirlivane ; `ressources` vide : les ressources de la construction.
-Sortie lancer(const std::string& ressources, const std::string& arguments) {
+Sortie lancer(const std::string& ressources, const std::string& arguments, const std::string& devant = "") {
     DossierTemp d;
     const std::string out = d.chemin() + "/sortie", err = d.chemin() + "/erreurs";
     std::string cmd = ressources.empty() ? "env -u TIRLIVANE_RESSOURCES " : "TIRLIVANE_RESSOURCES='" + ressources + "' ";
-    cmd += std::string("'") + TIRLIVANE_BINAIRE + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    cmd += devant + "'" + TIRLIVANE_BINAIRE + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
     const int etat = std::system(cmd.c_str());
     Sortie s;
     s.code = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
@@ -113,12 +113,17 @@ TEST_F(LigneCommande, ContenuLivreAvecLeJeuEstSain) {
     EXPECT_EQ(s.erreurs, "");
 }
 
-TEST_F(LigneCommande, SansCheckNiCodeDErreur) {
-    // « --check » avant « -- » n'est pas un argument de l'utilisateur.
+TEST_F(LigneCommande, SansCheckLeJeuSOuvreEtSeFermeSansCodeDErreur) {
+    // Sans --check le jeu ouvre sa fenêtre (pilote vidéo factice des tests) ; SIGTERM la ferme
+    // comme un clic sur la croix. « --check » avant « -- » n'est pas un argument de l'utilisateur.
     for (const char* args : {"", "--niveau=x", "--check --"}) {
-        const Sortie s = lancer(_faux.chemin(), args);
+        const Sortie s = lancer(_faux.chemin(), args, "timeout -s TERM --preserve-status 2 ");
         EXPECT_EQ(s.code, 0) << args;
-        EXPECT_EQ(lignes(s.sortie), V{RAPPORT_FAUX[0]}) << args;
-        EXPECT_EQ(lignes(s.erreurs).size(), RAPPORT_FAUX.size() - 2) << "les problèmes sont toujours journalisés";
+        EXPECT_EQ(s.sortie, "") << args;
+        // Les problèmes sont toujours journalisés (le dossier d'essai n'a ni polices ni sons : d'autres
+        // avertissements s'y ajoutent).
+        for (std::size_t i = 2; i < RAPPORT_FAUX.size(); ++i)
+            EXPECT_NE(s.erreurs.find(RAPPORT_FAUX[i].substr(std::string("PROBLÈME  ").size())), std::string::npos)
+                << RAPPORT_FAUX[i];
     }
 }

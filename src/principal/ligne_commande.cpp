@@ -2,9 +2,11 @@
 #include "principal/ligne_commande.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "moteur/application.h"
+#include "moteur/demonstration.h"
 #include "principal/jeu_principal.h"
+#include "son.h"
 
 std::vector<std::string> arguments_utilisateur(int argc, char** argv) {
     std::vector<std::string> tous(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -22,7 +24,14 @@ int lancer_tirlivane(int argc, char** argv) {
         jeu._rapport();
         return jeu.problemes.empty() ? 0 : 1;
     }
-    // La fenêtre viendra ici ; en attendant, le bilan du contenu.
-    std::puts(jeu._lignes_rapport().front().c_str());
-    return 0;
+    // Le son existe avant la lecture de la progression, qui règle ses options.
+    auto racine = std::make_unique<Controle>();
+    jeu.son = racine->ajouter(std::make_unique<Son>());
+    jeu._lire_sauvegarde();
+    // En attendant l'écran titre : l'écran de démonstration, sur la musique du menu.
+    construire_demonstration(*racine);
+    // Le son ne démarre qu'en entrant dans l'arbre de l'application.
+    racine->a_l_image_suivante([] { Son::musique("menu"); });
+    Application app;
+    return app.executer(std::move(racine));
 }
