@@ -5,7 +5,7 @@ set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libvorbis-dev nlohmann-json3-dev
-  fonts-sil-andika libgtest-dev libbenchmark-dev libpng-dev
+  fonts-sil-andika fonts-dejavu-core libgtest-dev libbenchmark-dev libpng-dev
   vorbis-tools
   xvfb xauth
 )

@@ -103,9 +103,6 @@ std::unique_ptr<Panneau> UI::fiche(const std::string& t, const std::string& expl
     tete->definir_retour_auto(false);
     tete->definir_couleur(TITRE_FICHE);
     tete->definir_filtre_souris(FiltreSouris::Ignorer);
-    // L'en-tête porte la largeur minimale du contenu : la boîte mesure les hauteurs des textes
-    // qui passent à la ligne à cette largeur, pas à zéro.
-    tete->definir_taille_min(Vec2(960 - p->style().contenu.gauche - p->style().contenu.droite, 0));
     if (!t.empty()) v->ajouter(titre(t, 40, true))->definir_nom("titre");
     if (!explication.empty()) v->ajouter(texte(explication, 30, true, ENCRE))->definir_nom("explication");
     if (!exemples.empty()) {

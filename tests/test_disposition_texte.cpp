@@ -157,3 +157,28 @@ TEST(DispositionTexte, LesSegmentsGrasPrennentLaFaceGrasse) {
     EXPECT_EQ(d.lignes[0].morceaux[1].face, Polices::REGULIERE);
     EXPECT_EQ(d.lignes[0].morceaux[0].largeur, Polices::largeur(Polices::GRASSE, 36, "chat"));
 }
+
+TEST(DispositionTexte, LesEspacesInsecablesNeCoupentJamais) {
+    // La typographie française colle « », ?, !, :, ; à leur mot par U+00A0 ou U+202F.
+    const std::string nbsp = "\u00A0", fine = "\u202F";
+    const std::string eau = "«" + nbsp + "eau" + nbsp + "».";
+    struct Cas { TexteStyle texte; std::string queue; };
+    for (const Cas& c : {Cas{{{"on écrit " + eau, NOIR}}, eau},
+                         Cas{{{"Qui est-ce" + fine + "?", NOIR}}, "est-ce" + fine + "?"},
+                         // Comme le fait le découpage en syllabes : l'espace insécable est un segment à lui.
+                         Cas{{{"on écrit ", NOIR}, {"«", NOIR}, {nbsp, NOIR}, {"eau", BLEU}, {nbsp, NOIR},
+                              {"».", NOIR}},
+                             eau}}) {
+        std::string tout;
+        for (const Segment& s : c.texte) tout += s.texte;
+        const std::string tete = tout.substr(0, tout.size() - c.queue.size() - 1);  // sans l'espace
+        // Assez large pour la tête et la moitié de la queue.
+        const float largeur = static_cast<float>(mesure(tete + " ") + mesure(c.queue) / 2);
+        const TexteDispose d = disposer_texte(c.texte, params(largeur));
+        EXPECT_EQ(lignes(d), (std::vector<std::string>{tete, c.queue})) << tout;
+    }
+    // L'espace insécable se voit comme une espace de sa largeur.
+    const TexteDispose d = disposer_texte({{"a" + nbsp + "b", NOIR}}, params(0, false));
+    EXPECT_EQ(d.lignes[0].largeur, mesure("a" + nbsp + "b"));
+    EXPECT_GT(mesure("a" + nbsp + "b"), mesure("ab"));
+}

@@ -16,6 +16,9 @@ std::string texte(const Rect& r) {
     return std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
            std::to_string(static_cast<int>(r.l)) + "x" + std::to_string(static_cast<int>(r.h));
 }
+std::string texte(Vec2 v) {
+    return std::to_string(static_cast<int>(v.x)) + "x" + std::to_string(static_cast<int>(v.y));
+}
 #define ATTENDRE_RECT(c, ...) EXPECT_EQ(texte((c)->rect()), texte(Rect(__VA_ARGS__))) << (c)->nom()
 }  // namespace
 
@@ -216,6 +219,44 @@ TEST(MiseEnPage, HauteurPourLargeurDansChaqueConteneur) {
     ATTENDRE_RECT(t, 0, 0, 300, 140);
     ATTENDRE_RECT(dessous, 0, 140, 300, 10);
     ATTENDRE_RECT(v, 0, 0, 300, 150);
+}
+
+TEST(MiseEnPage, LaHauteurMinimaleSeMesureALaLargeurQueLeConteneurDonneraVraiment) {
+    // Plus large que son contenu, un conteneur mesure ses textes à sa propre largeur minimale : une
+    // carte de 420 de large centrée à l'écran ne compte pas ses textes à 50 de large (1200 de haut).
+    Harnais h;
+    auto* c = h.ajouter(std::make_unique<Centreur>());
+    c->definir_plein_parent(true);
+    auto* carte = c->ajouter(std::make_unique<Marges>(10, 10, 10, 10));
+    carte->definir_taille_min(Vec2(420, 0));
+    auto* v = carte->ajouter(std::make_unique<BoiteVerticale>(10));
+    auto* t = v->ajouter(std::make_unique<TexteFactice>(600));
+    auto* pied = v->ajouter(bloc(100, 20, "pied"));
+    h.avancer();
+    EXPECT_EQ(texte(carte->taille_min_combinee()), texte(Vec2(420, 350)));
+    ATTENDRE_RECT(c, 0, 0, 1280, 720);
+    ATTENDRE_RECT(carte, 430, 185, 420, 350);
+    ATTENDRE_RECT(v, 10, 10, 400, 330);
+    ATTENDRE_RECT(t, 0, 0, 400, 300);
+    ATTENDRE_RECT(pied, 0, 310, 400, 20);
+    // Le texte raccourcit : la mesure en cache suit.
+    t->definir_caracteres(200);
+    h.avancer();
+    EXPECT_EQ(texte(carte->taille_min_combinee()), texte(Vec2(420, 150)));
+    ATTENDRE_RECT(carte, 430, 285, 420, 150);
+    ATTENDRE_RECT(pied, 0, 110, 400, 20);
+
+    // La même règle pour une boîte qui porte elle-même la largeur, et pour une étiquette factice :
+    // la hauteur minimale est celle à la largeur minimale combinée.
+    BoiteVerticale large(0);
+    large.definir_taille_min(Vec2(300, 0));
+    large.ajouter(std::make_unique<TexteFactice>(600));
+    EXPECT_EQ(texte(large.taille_min_combinee()), texte(Vec2(300, 400)));
+    TexteFactice seul(600);
+    seul.definir_taille_min(Vec2(200, 0));
+    EXPECT_EQ(texte(seul.taille_min_combinee()), texte(Vec2(200, 600)));
+    seul.definir_taille_min(Vec2(200, 700));
+    EXPECT_EQ(texte(seul.taille_min_combinee()), texte(Vec2(200, 700))) << "la hauteur propre l'emporte";
 }
 
 TEST(MiseEnPage, UneImageOuRienNeChangeNeMetRienEnPage) {

@@ -40,3 +40,27 @@ TEST(ImageRGBA, AgrandissementAuPlusProcheGardeLesBordsNets) {
             EXPECT_EQ(g.pixel_rgba(x, y), x < 4 ? 0xff0000ffu : 0x0000ffffu) << x << "," << y;
     EXPECT_EQ(img.pixel_rgba(-1, 0), 0u);
 }
+
+TEST(ImageRGBA, ComposerPoseParDessusSansAssombrirEtRogneLesBords) {
+    // Sur du transparent, la source reste telle quelle (pas d'alpha prémultiplié qui noircit) ;
+    // sur de l'opaque, le mélange suit l'alpha de la source ; ce qui déborde est ignoré.
+    ImageRGBA source(2, 1);
+    source.definir_pixel(0, 0, Couleur::octets(255, 255, 255, 128));
+    source.definir_pixel(1, 0, Couleur::octets(255, 0, 0, 0));
+    ImageRGBA dest(3, 2);
+    dest.definir_pixel(1, 1, Couleur::rgb(0x000000));
+    dest.definir_pixel(2, 1, Couleur::rgb(0x0000ff));
+    dest.composer(source, 0, 0);
+    dest.composer(source, 1, 1);
+    dest.composer(source, -1, 0);  // seul le pixel transparent entre
+    dest.composer(source, 2, -1);  // tout sort par le haut
+    EXPECT_EQ(dest.pixel_rgba(0, 0), 0xffffff80u);
+    EXPECT_EQ(dest.pixel_rgba(1, 0), 0u);
+    EXPECT_EQ(dest.pixel_rgba(1, 1), 0x808080ffu);
+    EXPECT_EQ(dest.pixel_rgba(2, 1), 0x0000ffffu) << "un pixel transparent ne change rien";
+    // Deux voiles l'un sur l'autre : l'alpha se cumule, la couleur reste la leur.
+    ImageRGBA voile(1, 1);
+    voile.definir_pixel(0, 0, Couleur::octets(255, 255, 255, 128));
+    dest.composer(voile, 0, 0);
+    EXPECT_EQ(dest.pixel_rgba(0, 0), 0xffffffc0u);
+}

@@ -1,7 +1,9 @@
-// Polices : textes tramés une seule fois, à l'échelle réelle, avec leur contour.
+// Polices : textes tramés une seule fois, à l'échelle réelle, avec leur contour et la face de secours.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "moteur/polices.h"
+#include "moteur/utf8.h"
 
 TEST(Polices, UnTexteTrameUneFoisPuisServiDuCache) {
     const Couleur blanc = Couleur::rgb(0xffffff);
@@ -59,4 +61,89 @@ TEST(Polices, UneFaceAbsenteNeFaitRienTomber) {
     EXPECT_EQ(Polices::fonte("fonts/absente.ttf", 30), nullptr);
     EXPECT_EQ(Polices::trame("fonts/absente.ttf", 30, "chat", Couleur()).texture, nullptr);
     EXPECT_EQ(Polices::metriques("fonts/absente.ttf", 30).hauteur, 30);
+}
+
+namespace {
+// Le texte tramé tel que SDL_ttf le donne d'une seule fonte, sans rien d'autre.
+ImageRGBA rendu_direct(const char* face, int taille, const char* texte, const Couleur& c) {
+    const SDL_Color sdl{c.r8(), c.g8(), c.b8(), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(Polices::fonte(face, taille), texte, sdl);
+    ImageRGBA img = ImageRGBA::depuis_surface(s);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+// La petite image se retrouve dans la grande en (x0, y0) (les pixels transparents se valent tous).
+bool meme_zone(const ImageRGBA& grande, int x0, int y0, const ImageRGBA& petite) {
+    for (int y = 0; y < petite.hauteur(); ++y)
+        for (int x = 0; x < petite.largeur(); ++x) {
+            const std::uint32_t a = grande.pixel_rgba(x0 + x, y0 + y), b = petite.pixel_rgba(x, y);
+            if (a != b && ((a & 0xff) || (b & 0xff))) return false;
+        }
+    return x0 + petite.largeur() <= grande.largeur() && y0 + petite.hauteur() <= grande.hauteur();
+}
+}  // namespace
+
+TEST(Polices, LesFlechesQuAndikaNAPasViennentDeLaFaceDeSecours) {
+    const Couleur blanc = Couleur::rgb(0xffffff), bord = Couleur::rgb(0x103030);
+    const int taille = 34;
+    TTF_Font* andika = Polices::fonte(Polices::GRASSE, taille);
+    TTF_Font* dejavu = Polices::fonte(Polices::SECOURS_GRASSE, taille);
+    ASSERT_NE(andika, nullptr);
+    ASSERT_NE(dejavu, nullptr) << "police de secours introuvable sous " << Polices::SECOURS_GRASSE;
+    struct Cas { std::string texte, avant, fleche; };
+    for (const Cas& c : {Cas{"Jouer  ▶", "Jouer  ", "▶"}, Cas{"◀ Retour", "", "◀"}}) {
+        const char32_t code = Utf8::decoder(c.fleche)[0];
+        ASSERT_FALSE(TTF_GlyphIsProvided32(andika, code)) << "Andika a maintenant " << c.fleche;
+        int minx, maxx, miny, maxy, avance;
+        ASSERT_EQ(TTF_GlyphMetrics32(dejavu, code, &minx, &maxx, &miny, &maxy, &avance), 0);
+        // La flèche compte pour l'avance de DejaVu, le reste pour sa mesure dans Andika.
+        const int x_fleche = Polices::largeur(Polices::GRASSE, taille, c.avant);
+        const std::string apres = c.texte.substr(c.avant.size() + c.fleche.size());
+        EXPECT_EQ(Polices::largeur(Polices::GRASSE, taille, c.texte),
+                  x_fleche + avance + Polices::largeur(Polices::GRASSE, taille, apres)) << c.texte;
+
+        // À l'échelle 1, la flèche tramée est celle de DejaVu, entière, posée sur la ligne de base
+        // d'Andika ; l'image a la hauteur d'une ligne d'Andika.
+        const TexteTrame t = Polices::trame(Polices::GRASSE, taille, c.texte, blanc);
+        ASSERT_NE(t.texture, nullptr);
+        const ImageRGBA& img = t.texture->image();
+        EXPECT_GE(img.largeur(), Polices::largeur(Polices::GRASSE, taille, c.texte));
+        EXPECT_EQ(img.hauteur(), Polices::metriques(Polices::GRASSE, taille).hauteur);
+        const ImageRGBA seule = rendu_direct(Polices::SECOURS_GRASSE, taille, c.fleche.c_str(), blanc);
+        const int dy = TTF_FontAscent(andika) - TTF_FontAscent(dejavu);
+        EXPECT_TRUE(meme_zone(img, x_fleche, dy, seule)) << c.texte;
+        int pleins = 0;
+        for (int y = 0; y < seule.hauteur(); ++y)
+            for (int x = 0; x < avance; ++x) pleins += img.pixel_rgba(x_fleche + x, dy + y) == 0xffffffffu;
+        EXPECT_GT(pleins, 100) << "la flèche est pleine, pas une case vide";
+
+        // Avec un contour : la même place plus le contour, la flèche cernée de sa couleur.
+        const TexteTrame o = Polices::trame(Polices::GRASSE, taille, c.texte, blanc, 5, bord);
+        ASSERT_NE(o.texture, nullptr);
+        EXPECT_EQ(o.texture->largeur(), img.largeur() + 10);
+        EXPECT_FLOAT_EQ(o.contour, 5.0f);
+        EXPECT_EQ(o.texture->hauteur(), img.hauteur() + 10);
+        int blancs = 0, cernes = 0;
+        for (int y = 0; y < o.texture->hauteur(); ++y)
+            for (int x = x_fleche; x < x_fleche + avance + 10; ++x) {
+                const std::uint32_t p = o.texture->image().pixel_rgba(x, y);
+                blancs += p == 0xffffffffu;
+                cernes += p == 0x103030ffu;
+            }
+        EXPECT_GT(blancs, 100) << c.texte;
+        EXPECT_GT(cernes, 100) << c.texte;
+    }
+}
+
+TEST(Polices, UnTexteQuAndikaSaitDessinerNePassePasParLaSecours) {
+    const Couleur c = Couleur::rgb(0x2b2a33);
+    for (const char* texte : {"Jouer", "« eau » : l'été\u00A0!"}) {
+        int l = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(Polices::fonte(Polices::REGULIERE, 30), texte, &l, &h), 0);
+        EXPECT_EQ(Polices::largeur(Polices::REGULIERE, 30, texte), l) << texte;
+        const TexteTrame t = Polices::trame(Polices::REGULIERE, 30, texte, c);
+        ASSERT_NE(t.texture, nullptr);
+        EXPECT_EQ(t.texture->image(), rendu_direct(Polices::REGULIERE, 30, texte, c)) << texte;
+    }
 }

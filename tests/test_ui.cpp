@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "moteur/bouton.h"
+#include "moteur/centreur.h"
 #include "moteur/etiquette.h"
 #include "moteur/harnais.h"
 #include "moteur/image_controle.h"
@@ -129,6 +130,23 @@ TEST(UIFiche, ContenuSelonCeQuiEstDonne) {
     Panneau* p = h.ajouter(std::move(f));
     h.avancer(2);
     EXPECT_GE(p->taille().x, 960);
+}
+
+TEST(UIFiche, CentreeALEcranElleTientEnEntierEtMesureSesTextesASaLargeur) {
+    Harnais h(1280, 720);
+    auto* c = h.ajouter(std::make_unique<Centreur>());
+    c->definir_plein_parent(true);
+    Panneau* p = c->ajouter(UI::fiche("Le son [o] s'é/crit sou/vent au",
+                                      "Dans beau/coup de mots, on en/tend [o] et on é/crit «\u00A0au\u00A0» ou "
+                                      "«\u00A0eau\u00A0».",
+                                      {"un cha/peau", "au/jour/d'hui", "un ba/teau", "jau/ne", "l'oi/seau"}));
+    h.avancer(2);
+    // Sa hauteur minimale est celle de ses textes à sa largeur de 960, pas à leur largeur minimale.
+    EXPECT_EQ(p->taille_min_combinee().y, p->taille().y);
+    EXPECT_EQ(p->taille().x, 960);
+    EXPECT_LT(p->taille().y, 500);
+    EXPECT_EQ(c->taille().y, 720);
+    EXPECT_EQ(p->position().y, std::floor((720 - p->taille().y) / 2));
 }
 
 TEST(UIBulleEtIcone, CouleursEtTailles) {

@@ -142,7 +142,9 @@ const bool fiche_inscrite = RegistreApercus::inscrire(
          auto* c = h.racine().creer<Centreur>();
          c->definir_plein_parent(true);
          c->ajouter(UI::fiche("Le son [o] s'é/crit sou/vent au",
-                              "Dans beau/coup de mots, on en/tend [o] et on é/crit « au » ou « eau ».",
+                              // Les espaces insécables du contenu autour de « ».
+                              "Dans beau/coup de mots, on en/tend [o] et on é/crit "
+                              "«\u00A0au\u00A0» ou «\u00A0eau\u00A0».",
                               {"un cha/peau", "au/jour/d'hui", "un ba/teau", "jau/ne", "l'oi/seau"}));
      },
      1280, 720, 2});

@@ -171,7 +171,12 @@ void Controle::definir_dim_v(Remplissage m, bool etendre, float ratio) {
 Vec2 Controle::taille_min_combinee() const {
     if (!_min_valide) {
         const Vec2 c = _taille_min_contenu();
-        _min_cache = Vec2(std::max(_taille_min.x, c.x), std::max(_taille_min.y, c.y));
+        const float l = std::max(_taille_min.x, c.x);
+        // Plus large que son contenu, le contrôle ne sera jamais plus étroit que l : sa hauteur
+        // minimale est celle du contenu à cette largeur (des textes qui passent à la ligne à l, pas
+        // à leur propre largeur minimale).
+        const float h = l > c.x ? _hauteur_pour_largeur(l) : c.y;
+        _min_cache = Vec2(l, std::max(_taille_min.y, h));
         _min_valide = true;
     }
     return _min_cache;

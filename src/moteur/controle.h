@@ -107,8 +107,8 @@ public:
     // --- Tailles minimales
     Vec2 taille_min() const { return _taille_min; }
     void definir_taille_min(Vec2 t);
-    // Le plus grand de la taille minimale propre et de celle du contenu (largeur minimale, et
-    // hauteur à cette largeur).
+    // La largeur minimale : la plus grande de la propre et de celle du contenu ; la hauteur
+    // minimale : la plus grande de la propre et de celle du contenu à cette largeur.
     Vec2 taille_min_combinee() const;
     // La hauteur minimale une fois placé à cette largeur (texte qui passe à la ligne…).
     float hauteur_pour_largeur(float largeur) const;

@@ -44,8 +44,9 @@ struct ParametresTexte {
     bool centre = false;         // chaque ligne centrée dans la largeur (ou dans la plus large)
 };
 
-// Coupe aux espaces (les espaces soulignés, comme les trous, ne coupent pas), aux « \n » ; un mot
-// n'est coupé que lorsqu'il est seul plus large qu'une ligne. Les espaces de bout de ligne coupée
+// Coupe aux espaces ordinaires (U+0020 ; les espaces soulignés, comme les trous, ne coupent pas) et
+// aux « \n », jamais aux insécables (U+00A0, U+202F) qui collent « », ?, !, : et ; à leur mot ; un
+// mot n'est coupé que lorsqu'il est seul plus large qu'une ligne. Les espaces de bout de ligne coupée
 // disparaissent. Aucun balisage : chaque caractère est montré tel quel.
 TexteDispose disposer_texte(const TexteStyle& texte, const ParametresTexte& p);
 

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstring>
 
 #include "moteur/plateforme.h"
 
@@ -115,12 +114,5 @@ void Harnais::sortir() {
 ImageRGBA Harnais::capture() const {
     if (!_surface) return {};
     if (_rendu_sdl) SDL_RenderFlush(_rendu_sdl);
-    ImageRGBA img(_surface->w, _surface->h);
-    SDL_LockSurface(_surface);
-    for (int y = 0; y < _surface->h; ++y)
-        std::memcpy(img.donnees() + static_cast<std::size_t>(y) * _surface->w * 4,
-                    static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::size_t>(y) * _surface->pitch,
-                    static_cast<std::size_t>(_surface->w) * 4);
-    SDL_UnlockSurface(_surface);
-    return img;
+    return ImageRGBA::depuis_surface(_surface);
 }

@@ -1,7 +1,10 @@
 // Image logicielle : pixels RGBA8 en mémoire.
 #include "moteur/image_rgba.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cstring>
 
 ImageRGBA::ImageRGBA(int l, int h) { creer(l, h); }
 
@@ -49,4 +52,36 @@ ImageRGBA ImageRGBA::redimensionnee(int l, int h) const {
         }
     }
     return out;
+}
+
+void ImageRGBA::composer(const ImageRGBA& source, int x, int y) {
+    for (int sy = std::max(0, -y); sy < source._h && y + sy < _h; ++sy)
+        for (int sx = std::max(0, -x); sx < source._l && x + sx < _l; ++sx) {
+            const std::uint8_t* s = &source._px[(static_cast<std::size_t>(sy) * source._l + sx) * 4];
+            std::uint8_t* d = &_px[(static_cast<std::size_t>(y + sy) * _l + x + sx) * 4];
+            const int sa = s[3], da = d[3];
+            if (sa == 0) continue;
+            // Alpha résultant et couleurs pondérées, en entiers sur 255 × 255.
+            const int oa = sa * 255 + da * (255 - sa);
+            for (int k = 0; k < 3; ++k)
+                d[k] = static_cast<std::uint8_t>((s[k] * sa * 255 + d[k] * da * (255 - sa) + oa / 2) / oa);
+            d[3] = static_cast<std::uint8_t>((oa + 127) / 255);
+        }
+}
+
+ImageRGBA ImageRGBA::depuis_surface(SDL_Surface* s) {
+    ImageRGBA img;
+    if (!s) return img;
+    SDL_Surface* rgba =
+        s->format->format == SDL_PIXELFORMAT_RGBA32 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return img;
+    img.creer(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(img.donnees() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    if (rgba != s) SDL_FreeSurface(rgba);
+    return img;
 }

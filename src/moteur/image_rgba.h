@@ -5,6 +5,8 @@
 
 #include "moteur/couleur.h"
 
+struct SDL_Surface;
+
 class ImageRGBA {
 public:
     ImageRGBA() = default;
@@ -18,6 +20,10 @@ public:
     std::uint32_t pixel_rgba(int x, int y) const;  // 0xRRGGBBAA
     // Agrandit ou réduit au plus proche voisin.
     ImageRGBA redimensionnee(int largeur, int hauteur) const;
+    // Pose `source` par-dessus, son coin en (x, y) (alpha non prémultiplié) ; ce qui déborde est ignoré.
+    void composer(const ImageRGBA& source, int x, int y);
+    // Les pixels d'une surface SDL, quel que soit son format ; vide si la conversion échoue.
+    static ImageRGBA depuis_surface(SDL_Surface* s);
 
     int largeur() const { return _l; }
     int hauteur() const { return _h; }

@@ -1,4 +1,4 @@
-// Polices : chargement paresseux des fontes, mesure, tramage des textes et leur cache.
+// Polices : chargement paresseux des fontes, face de secours, mesure, tramage des textes et leur cache.
 #include "moteur/polices.h"
 
 #include <SDL.h>
@@ -11,8 +11,10 @@
 #include <set>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "moteur/fichiers.h"
+#include "moteur/utf8.h"
 
 namespace {
 
@@ -87,9 +89,73 @@ void elaguer(Etat& e) {
     }
 }
 
+// La face de secours d'une face, de même graisse ; nullptr pour une face de secours elle-même ou
+// si elle manque (chaque caractère reste alors à la face principale).
+TTF_Font* secours_de(const std::string& face, TTF_Font* principale, int taille_px, int contour_px = 0) {
+    if (face == Polices::SECOURS_REGULIERE || face == Polices::SECOURS_GRASSE) return nullptr;
+    const char* style = TTF_FontFaceStyleName(principale);
+    const bool grasse = style && std::strstr(style, "Bold");
+    return Polices::fonte(grasse ? Polices::SECOURS_GRASSE : Polices::SECOURS_REGULIERE, taille_px, contour_px);
+}
+
+// Un bout de texte dessiné d'une seule face.
+struct Troncon {
+    std::string texte;
+    bool secours = false;
+};
+
+// Le texte en tronçons : les caractères que la face principale n'a pas, et que la face de secours a,
+// vont à celle-ci. Un seul tronçon principal quand la face principale a tout (le cas courant).
+std::vector<Troncon> troncons(const std::string& face, TTF_Font* principale, int taille_px, std::string_view texte) {
+    std::vector<Troncon> v;
+    TTF_Font* secours = nullptr;
+    bool secours_cherchee = false;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const std::size_t debut = i;
+        const char32_t c = Utf8::suivant(texte, i);
+        bool par_secours = false;
+        if (!TTF_GlyphIsProvided32(principale, c)) {
+            if (!secours_cherchee) {
+                secours = secours_de(face, principale, taille_px);
+                secours_cherchee = true;
+            }
+            par_secours = secours && TTF_GlyphIsProvided32(secours, c);
+        }
+        if (v.empty() || v.back().secours != par_secours) v.push_back({std::string(), par_secours});
+        v.back().texte.append(texte.substr(debut, i - debut));
+    }
+    return v;
+}
+
+// La fonte d'un tronçon.
+TTF_Font* fonte_de(const Troncon& t, const std::string& face, TTF_Font* principale, int taille_px, int contour_px) {
+    if (!t.secours) return contour_px > 0 ? Polices::fonte(face, taille_px, contour_px) : principale;
+    return secours_de(face, principale, taille_px, contour_px);
+}
+
+int largeur_sdl(TTF_Font* f, const std::string& texte) {
+    int l = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, texte.c_str(), &l, &h) != 0) return 0;
+    return l;
+}
+
+// La place d'un tronçon sur la ligne : sa mesure par SDL_ttf pour la face principale (le texte sans
+// secours se mesure comme avant) ; la somme des avances pour la face de secours, dont l'encre peut
+// déborder un peu à droite comme celle de tout glyphe.
+int avance(const Troncon& t, TTF_Font* f) {
+    if (!t.secours) return largeur_sdl(f, t.texte);
+    int total = 0;
+    for (std::size_t i = 0; i < t.texte.size();) {
+        int minx, maxx, miny, maxy, a = 0;
+        if (TTF_GlyphMetrics32(f, Utf8::suivant(t.texte, i), &minx, &maxx, &miny, &maxy, &a) == 0) total += a;
+    }
+    return total;
+}
+
 // Le texte et son contour réunis dans une seule surface : le contour dessous, le texte décalé dessus.
-SDL_Surface* tramer(const std::string& face, int taille_px, int contour_px, const std::string& texte,
-                    const Couleur& couleur, const Couleur& couleur_contour) {
+SDL_Surface* tramer_une_face(const std::string& face, int taille_px, int contour_px, const std::string& texte,
+                             const Couleur& couleur, const Couleur& couleur_contour) {
     TTF_Font* f = Polices::fonte(face, taille_px);
     if (!f) return nullptr;
     SDL_Surface* texte_s = TTF_RenderUTF8_Blended(f, texte.c_str(), en_sdl(couleur));
@@ -104,18 +170,46 @@ SDL_Surface* tramer(const std::string& face, int taille_px, int contour_px, cons
     return fond;
 }
 
-ImageRGBA en_image(SDL_Surface* s) {
-    ImageRGBA img;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return img;
-    img.creer(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(img.donnees() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+ImageRGBA image_de(SDL_Surface* s) {
+    ImageRGBA img = ImageRGBA::depuis_surface(s);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+// Le texte tramé, les tronçons de la face de secours posés sur la ligne de base de la principale.
+// Tous les contours d'abord, puis tous les textes : un contour ne mord pas le texte voisin.
+ImageRGBA tramer(const std::string& face, int taille_px, int contour_px, const std::string& texte,
+                 const Couleur& couleur, const Couleur& couleur_contour) {
+    TTF_Font* f = Polices::fonte(face, taille_px);
+    if (!f) return {};
+    const std::vector<Troncon> tr = troncons(face, f, taille_px, texte);
+    if (tr.size() == 1 && !tr[0].secours) {
+        SDL_Surface* s = tramer_une_face(face, taille_px, contour_px, texte, couleur, couleur_contour);
+        return s ? image_de(s) : ImageRGBA();
+    }
+    // Où commence chaque tronçon, et jusqu'où va l'encre.
+    std::vector<int> xs;
+    int fin = 0, encre = 0;
+    for (const Troncon& t : tr) {
+        TTF_Font* ft = fonte_de(t, face, f, taille_px, 0);
+        xs.push_back(fin);
+        encre = std::max(encre, fin + largeur_sdl(ft, t.texte));
+        fin += avance(t, ft);
+    }
+    ImageRGBA img(std::max(fin, encre) + 2 * contour_px, TTF_FontHeight(f) + 2 * contour_px);
+    for (const bool contour : {true, false}) {
+        if (contour && contour_px <= 0) continue;
+        for (std::size_t i = 0; i < tr.size(); ++i) {
+            TTF_Font* ft = fonte_de(tr[i], face, f, taille_px, 0);
+            const int y = TTF_FontAscent(f) - TTF_FontAscent(ft);
+            TTF_Font* fd = contour ? fonte_de(tr[i], face, f, taille_px, contour_px) : ft;
+            const SDL_Color c = en_sdl(contour ? couleur_contour : couleur);
+            if (SDL_Surface* s = fd ? TTF_RenderUTF8_Blended(fd, tr[i].texte.c_str(), c) : nullptr) {
+                const int d = contour ? 0 : contour_px;  // le texte sur son contour, comme pour une face
+                img.composer(image_de(s), xs[i] + d, y + d);
+            }
+        }
+    }
     return img;
 }
 
@@ -135,6 +229,8 @@ TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
         e.ttf_pret = true;
     }
     const std::string chemin = chemin_face(face);
+    // Une face déjà introuvable n'est pas recherchée à chaque mesure.
+    if (e.absentes.count(chemin)) return nullptr;
     TTF_Font* f = TTF_OpenFont(chemin.c_str(), taille);
     if (!f) {
         if (e.absentes.insert(chemin).second)
@@ -153,9 +249,9 @@ int Polices::largeur(const std::string& face, int taille, std::string_view texte
     if (texte.empty()) return 0;
     TTF_Font* f = fonte(face, taille);
     if (!f) return 0;
-    const std::string t(texte);
-    int l = 0, h = 0;
-    if (TTF_SizeUTF8(f, t.c_str(), &l, &h) != 0) return 0;
+    // Tronçon par tronçon, comme au tramage : la mesure et l'image s'accordent.
+    int l = 0;
+    for (const Troncon& t : troncons(face, f, taille, texte)) l += avance(t, fonte_de(t, face, f, taille, 0));
     return l;
 }
 
@@ -191,15 +287,14 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
         elaguer(e);
         EntreeTrame entree;
         ++e.nb_tramages;
-        if (SDL_Surface* s = tramer(face, taille_px, contour_px, cle.texte, couleur, couleur_contour)) {
+        ImageRGBA img = tramer(face, taille_px, contour_px, cle.texte, couleur, couleur_contour);
+        if (!img.vide()) {
             // Les pixels réels ramenés en pixels logiques, d'après la taille demandée.
             const float k = static_cast<float>(taille) / static_cast<float>(taille_px);
-            entree.trame.largeur = static_cast<float>(s->w) * k;
-            entree.trame.hauteur = static_cast<float>(s->h) * k;
+            entree.trame.largeur = static_cast<float>(img.largeur()) * k;
+            entree.trame.hauteur = static_cast<float>(img.hauteur()) * k;
             entree.trame.contour = static_cast<float>(contour_px) * k;
-            ImageRGBA img = en_image(s);
-            SDL_FreeSurface(s);
-            if (!img.vide()) entree.trame.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
+            entree.trame.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
         }
         it = e.trames.emplace(std::move(cle), std::move(entree)).first;
     }

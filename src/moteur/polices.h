@@ -31,6 +31,11 @@ public:
     // Les deux faces du jeu, relatives à la racine des ressources.
     static constexpr const char* REGULIERE = "fonts/Andika-Regular.ttf";
     static constexpr const char* GRASSE = "fonts/Andika-Bold.ttf";
+    // Les faces de secours (DejaVu Sans), pour les caractères qu'une face n'a pas (▶, ◀…) : chacun
+    // est mesuré et tramé de la face de secours de même graisse, à la même taille, sur la même
+    // ligne de base, dans la même couleur et le même contour.
+    static constexpr const char* SECOURS_REGULIERE = "fonts/DejaVuSans.ttf";
+    static constexpr const char* SECOURS_GRASSE = "fonts/DejaVuSans-Bold.ttf";
 
     // La fonte d'un fichier (relatif aux ressources ou absolu) à une taille en pixels, avec un contour
     // éventuel ; chargée au premier appel. nullptr (et un avertissement, une seule fois) si elle manque.
