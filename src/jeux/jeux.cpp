@@ -309,7 +309,8 @@ std::string Jeux::verifier(const Bloc& b) {
     });
     if (it == NOMS.end())
         return "type inconnu " + entre_guillemets(b.type) + " (types possibles : " + types_possibles() + ")";
-    if (b.famille != "logique" && b.famille != "ortho")
+    using namespace std::string_view_literals;  // longueur d'abord, sans strlen
+    if (b.famille != "logique"sv && b.famille != "ortho"sv)
         return "famille " + entre_guillemets(b.famille) + " inconnue (logique ou ortho)";
 
     const auto type = static_cast<std::size_t>(it - NOMS.begin());
