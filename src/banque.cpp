@@ -2,6 +2,7 @@
 #include "banque.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -142,9 +143,37 @@ void Banque::charger_texte(std::string_view txt, std::string_view nom) {
     }
 }
 
+namespace {
+// Place de chaque clé (par rang dans CLES) dans les entrées d'une section : évite de chercher
+// la clé parmi les entrées à chaque ligne.
+struct Places {
+    static constexpr std::uint8_t AUCUNE = 0xFF;
+    std::array<std::uint8_t, 38> de{};
+    Places() { de.fill(AUCUNE); }
+    std::vector<std::string>& ouvrir(Champs& c, int rang, std::string_view cle) {
+        std::uint8_t& p = de[static_cast<std::size_t>(rang)];
+        if (p == AUCUNE) {
+            p = static_cast<std::uint8_t>(c.entrees.size());
+            c.entrees.emplace_back(std::string(cle), std::vector<std::string>{});
+        }
+        return c.entrees[p].second;
+    }
+};
+static_assert(Banque::CLES.size() < Places::AUCUNE, "une section a au plus une entrée par clé");
+
+// Les familles s'écrivent presque toujours déjà en minuscules ASCII : rien à convertir alors.
+std::string en_minuscules(std::string_view s) {
+    for (const char c : s)
+        if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) return Utf8::minuscules(s);
+    return std::string(s);
+}
+}  // namespace
+
 void Banque::_lire(std::string_view txt, std::string_view nom) {
     Champs entete;
+    Places places_entete;
     Bloc courant;
+    Places places;
     bool dans_bloc = false;
     std::uint64_t donnees = 0;           // clés déjà données dans la section (bit = rang dans CLES)
     std::vector<std::string>* derniere = nullptr;  // valeurs de la dernière clé donnée
@@ -166,12 +195,19 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
             const std::size_t prevues = std::max(courant.champs.entrees.size(), entete.entrees.size() + 1);
             if (dans_bloc) _finir(std::move(courant));
             courant = Bloc{};
-            courant.type = Utf8::minuscules(Utf8::rogner(ligne.substr(3)));
-            courant.source.reserve(nom.size() + 12);
-            courant.source.append(nom).append(":").append(std::to_string(numero));
+            courant.type = en_minuscules(Utf8::rogner(ligne.substr(3)));
+            char chiffres[16];
+            const auto [fin_numero, ec] = std::to_chars(chiffres, chiffres + sizeof chiffres, numero);
+            courant.source.reserve(nom.size() + 1 + static_cast<std::size_t>(fin_numero - chiffres));
+            courant.source.append(nom).append(":").append(chiffres, fin_numero);
             courant.fichier = std::string(nom);
             courant.champs.entrees.reserve(prevues);
-            if (copier_entete) courant.champs.entrees = entete.entrees;
+            if (copier_entete) {
+                courant.champs.entrees = entete.entrees;
+                places = places_entete;  // la copie garde l'ordre, donc les places
+            } else {
+                places = Places{};
+            }
             dans_bloc = true;
             donnees = 0;
             derniere = nullptr;
@@ -179,6 +215,7 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
         }
 
         Champs& cible = dans_bloc ? courant.champs : entete;
+        Places& places_cible = dans_bloc ? places : places_entete;
         std::string_view cle;
         std::size_t apres = 0;
         const bool souple = motif_cle(ligne, cle, apres);
@@ -187,7 +224,7 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
         if (rang >= 0) {
             const std::string_view valeur = Utf8::rogner(ligne.substr(apres));
             const std::uint64_t bit = std::uint64_t{1} << rang;
-            std::vector<std::string>& liste = cible.ouvrir(cle);
+            std::vector<std::string>& liste = places_cible.ouvrir(cible, rang, cle);
             if (donnees & bit) {
                 liste.emplace_back(valeur);
             } else {
@@ -226,11 +263,21 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
 }
 
 void Banque::_finir(Bloc&& b) {
-    b.id = val(b, "id");
-    if (b.id.empty()) b.id = b.source;
-    const bool logique = b.type == "suite" || b.type == "memoire";
-    b.famille = Utf8::minuscules(val(b, "famille", logique ? "logique" : "ortho"));
-    b.tags = liste(b, "tags");
+    const auto* id = b.champs.trouver("id");
+    if (id && !id->empty() && !id->front().empty())
+        b.id = id->front();
+    else
+        b.id = b.source;
+    const auto* famille = b.champs.trouver("famille");
+    if (famille && !famille->empty())
+        b.famille = en_minuscules(famille->front());
+    else
+        b.famille = b.type == "suite" || b.type == "memoire" ? "logique" : "ortho";
+    b.tags.reserve(nombre_morceaux(b, "tags"));
+    pour_chaque_morceau(b, "tags", [&](std::string_view t) {
+        b.tags.emplace_back(t);
+        return true;
+    });
     _indexer(b.id, blocs.size());
     blocs.push_back(std::move(b));
 }

@@ -57,6 +57,8 @@ public:
     static std::vector<std::string> liste(const Bloc& b, std::string_view cle);
     static std::vector<std::string> decouper(std::string_view s);
     static std::string texte(const Bloc& b, std::string_view cle);
+    // Comme texte(b, cle).empty(), sans rien assembler.
+    static bool texte_vide(const Bloc& b, std::string_view cle);
 
     // Les mêmes lectures sans rien copier, pour les vérifications de gros contenus.
     // Chaque morceau de `s` tel que le donne decouper ; `f` rend faux pour arrêter (rend alors faux).

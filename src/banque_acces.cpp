@@ -84,6 +84,11 @@ std::string Banque::texte(const Bloc& b, std::string_view cle) {
     return out;
 }
 
+bool Banque::texte_vide(const Bloc& b, std::string_view cle) {
+    const auto* v = b.champs.trouver(cle);
+    return !v || v->empty() || (v->size() == 1 && v->front().empty());  // deux valeurs : au moins un « \n »
+}
+
 const Bloc& Banque::par_id(std::string_view id) const {
     static const Bloc VIDE;
     const Bloc* b = _chercher_id(id);

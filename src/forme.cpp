@@ -54,19 +54,29 @@ std::string minuscules(std::string_view s) {
     return out;
 }
 
+bool deja_minuscule(std::string_view s) {
+    return std::none_of(s.begin(), s.end(),
+                        [](char c) { return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; });
+}
+
 // Un texte rogné, mis en minuscules et coupé à chaque « - » (les morceaux vides restent),
 // lu en une passe : ce que est_forme et presque_forme ont besoin d'en savoir.
 struct Analyse {
-    std::string bas;
+    std::string copie;  // seulement quand le texte a des majuscules ou des lettres non ASCII
+    std::string_view bas;
     std::vector<std::string_view> hors_vocabulaire;  // vues sur `bas`
     std::size_t morceaux = 0;
     bool un_mot_forme = false;
 
-    explicit Analyse(std::string_view texte) : bas(minuscules(Utf8::rogner(texte))) {
+    explicit Analyse(std::string_view texte) : bas(Utf8::rogner(texte)) {
+        if (!deja_minuscule(bas)) {
+            copie = minuscules(bas);
+            bas = copie;
+        }
         std::size_t debut = 0;
         for (std::size_t i = 0; i <= bas.size(); ++i)
             if (i == bas.size() || bas[i] == '-') {
-                const std::string_view p = std::string_view(bas).substr(debut, i - debut);
+                const std::string_view p = bas.substr(debut, i - debut);
                 ++morceaux;
                 if (Forme::est_mot_forme(p))
                     un_mot_forme = true;
@@ -75,6 +85,7 @@ struct Analyse {
                 debut = i + 1;
             }
     }
+    Analyse(const Analyse&) = delete;  // `bas` peut viser `copie`
     bool est_forme() const { return morceaux >= 2 && un_mot_forme && hors_vocabulaire.empty(); }
 };
 

@@ -37,6 +37,9 @@ constexpr std::array<Verif, 11> VERIFS = {&Quiz::verifier,   &Trou::verifier,   
                                           &Tri::verifier,    &Intrus::verifier, &Cocher::verifier,
                                           &Suite::verifier,  &Paires::verifier, &Memoire::verifier,
                                           &Lettres::verifier, &Regle::verifier};
+// Les rangs dans NOMS des types que la vérification générale distingue : on compare des rangs
+// plutôt que des textes, une fois le type trouvé.
+enum Rang : std::size_t { TRI = 3, INTRUS = 4, COCHER = 5, SUITE = 6, PAIRES = 7, MEMOIRE = 8 };
 
 std::string entre_guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
 
@@ -188,9 +191,9 @@ std::string colonnes(const Cles& c) {
 }
 
 // Une même pièce dans deux paires rendrait la bonne réponse ambiguë.
-std::string paires_en_double(const Bloc& b, const Cles& c) {
-    const bool paires = b.type == "paires";
-    if ((!paires && b.type != "memoire") || !c.paire) return "";
+std::string paires_en_double(std::size_t type, const Cles& c) {
+    const bool paires = type == PAIRES;
+    if ((!paires && type != MEMOIRE) || !c.paire) return "";
     DejaVus cote[2];  // paires : chaque côté à part ; mémoire : tout dans cote[0]
     for (const auto& ligne : *c.paire) {
         const auto p = morceaux_de(ligne);
@@ -205,8 +208,8 @@ std::string paires_en_double(const Bloc& b, const Cles& c) {
     return "";
 }
 
-std::string suite_deux_inconnues(const Bloc& b, const Cles& c) {
-    if (b.type != "suite") return "";
+std::string suite_deux_inconnues(std::size_t type, const Cles& c) {
+    if (type != SUITE) return "";
     const auto p = morceaux(c.suite);
     return std::count(p.begin(), p.end(), "?") > 1 ? "un seul « ? » par suite" : "";
 }
@@ -306,16 +309,18 @@ std::string Jeux::verifier(const Bloc& b) {
     });
     if (it == NOMS.end())
         return "type inconnu " + entre_guillemets(b.type) + " (types possibles : " + types_possibles() + ")";
-    if (b.famille != "logique" && b.famille != "ortho")
+    using namespace std::string_view_literals;  // longueur d'abord, sans strlen
+    if (b.famille != "logique"sv && b.famille != "ortho"sv)
         return "famille " + entre_guillemets(b.famille) + " inconnue (logique ou ortho)";
 
-    std::string m = VERIFS[static_cast<std::size_t>(it - NOMS.begin())](b);
+    const auto type = static_cast<std::size_t>(it - NOMS.begin());
+    std::string m = VERIFS[type](b);
     if (!m.empty()) return m;
     const Cles c(b);
     m = formes_mal_ecrites(b);
     if (m.empty()) m = colonnes(c);
-    if (m.empty()) m = paires_en_double(b, c);
-    if (m.empty()) m = suite_deux_inconnues(b, c);
+    if (m.empty()) m = paires_en_double(type, c);
+    if (m.empty()) m = suite_deux_inconnues(type, c);
     if (!m.empty()) return m;
 
     // La bonne réponse ne peut pas être aussi une mauvaise.
@@ -327,12 +332,12 @@ std::string Jeux::verifier(const Bloc& b) {
     m = doublons(faux, c);
     if (!m.empty()) return m;
 
-    if (b.type == "cocher")
+    if (type == COCHER)
         for (auto p : morceaux(c.bons))
             if (parmi(faux, p)) return entre_guillemets(p) + " est à la fois dans « bons: » et « faux: »";
 
-    if (b.type == "intrus" && parmi(morceaux(c.mots), premiere(c.intrus))) return "l'intrus est aussi dans « mots: »";
+    if (type == INTRUS && parmi(morceaux(c.mots), premiere(c.intrus))) return "l'intrus est aussi dans « mots: »";
 
-    if (b.type == "tri") return paniers_en_double(c);
+    if (type == TRI) return paniers_en_double(c);
     return "";
 }

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 std::string Trou::verifier(const Bloc& b) {
-    const std::string phrase = Banque::texte(b, "phrase");
-    if (phrase.empty()) return "il manque la ligne « phrase: »";
-    const auto trous = std::count(phrase.begin(), phrase.end(), '_');
+    if (Banque::texte_vide(b, "phrase")) return "il manque la ligne « phrase: »";
+    // Les trous de la phrase entière, ligne par ligne, sans la rassembler.
+    std::ptrdiff_t trous = 0;
+    for (const auto& ligne : *b.champs.trouver("phrase")) trous += std::count(ligne.begin(), ligne.end(), '_');
     if (trous != 1)
         return "la phrase doit contenir exactement un trou « _ » (ici " + std::to_string(trous) + ")";
     if (Banque::premiere_valeur(b, "bon").empty()) return "il manque la ligne « bon: »";

@@ -136,14 +136,3 @@ std::string Utf8::minuscules(std::string_view s) {
     return out;
 }
 
-bool Utf8::est_espace(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Utf8::rogner(std::string_view s) {
-    std::size_t a = 0;
-    std::size_t b = s.size();
-    while (a < b && est_espace(static_cast<unsigned char>(s[a]))) ++a;
-    while (b > a && est_espace(static_cast<unsigned char>(s[b - 1]))) --b;
-    return s.substr(a, b - a);
-}

@@ -21,6 +21,15 @@ public:
     static char32_t minuscule(char32_t c);
     static std::string minuscules(std::string_view s);
     // Espaces de tête et de queue (espace, tabulation, retours de ligne).
-    static bool est_espace(char32_t c);
-    static std::string_view rogner(std::string_view s);
+    // En ligne : appelées sur chaque ligne et chaque morceau des fichiers de contenu.
+    static bool est_espace(char32_t c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    }
+    static std::string_view rogner(std::string_view s) {
+        std::size_t a = 0;
+        std::size_t b = s.size();
+        while (a < b && est_espace(static_cast<unsigned char>(s[a]))) ++a;
+        while (b > a && est_espace(static_cast<unsigned char>(s[b - 1]))) --b;
+        return s.substr(a, b - a);
+    }
 };

@@ -107,6 +107,8 @@ void JeuPrincipal::_verifier_enigmes() {
     _valides_tries.clear();
     _tags_valides.clear();
     DerniersIds derniers(enigmes.blocs);
+    valides.reserve(enigmes.blocs.size());
+    const std::vector<std::string>* tags_retenus = nullptr;  // les tags du dernier bloc valide
     for (std::size_t i = 0; i < enigmes.blocs.size(); ++i) {
         const Bloc& b = enigmes.blocs[i];
         std::string message = Jeux::verifier(b);
@@ -116,14 +118,19 @@ void JeuPrincipal::_verifier_enigmes() {
                 message = "id " + guillemets(b.id) + " déjà utilisé (" + avant->source + ")";
         if (message.empty()) {
             valides.push_back(&b);
-            for (const auto& t : b.tags)
-                if (!_tags_valides.count(t)) _tags_valides.insert(t);
+            // Les blocs d'un fichier portent souvent les mêmes tags : inutile de les rechercher encore.
+            if (!tags_retenus || *tags_retenus != b.tags)
+                for (const auto& t : b.tags)
+                    if (!_tags_valides.count(t)) _tags_valides.insert(t);
+            tags_retenus = &b.tags;
         } else {
             problemes.push_back(b.source + " (" + b.type + ") : " + message);
         }
     }
     _valides_tries = valides;
-    std::sort(_valides_tries.begin(), _valides_tries.end());
+    // Les blocs se suivent le plus souvent en mémoire dans l'ordre de lecture : déjà triés alors.
+    if (!std::is_sorted(_valides_tries.begin(), _valides_tries.end()))
+        std::sort(_valides_tries.begin(), _valides_tries.end());
 }
 
 void JeuPrincipal::_construire_mondes() {
