@@ -3,28 +3,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "../tests/aide_progression.h"
 #include "moteur/utf8.h"
-#include "principal/jeu_principal.h"
 
 namespace {
-// De quoi passer les filtres : une énigme valide, une fautive, une règle, trois mondes.
-constexpr std::string_view CONTENU = R"(=== quiz
-id: chat
-bon: chat
-faux: chien
-=== quiz
-id: abîmé
-=== regle
-id: r_accents
-titre: Les accents
-)";
-
+// De quoi passer les filtres : les énigmes et les trois mondes des tests.
 JeuPrincipal& jeu() {
     static JeuPrincipal* j = [] {
         auto* nouveau = new JeuPrincipal;
-        nouveau->enigmes.charger_texte(CONTENU, "e.txt");
-        nouveau->_verifier_enigmes();
-        for (const char* f : {"a.txt", "b.txt", "c.txt"}) nouveau->mondes.emplace_back().fichier = f;
+        preparer_progression(*nouveau);
         return nouveau;
     }();
     return *j;

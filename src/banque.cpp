@@ -160,13 +160,6 @@ struct Places {
     }
 };
 static_assert(Banque::CLES.size() < Places::AUCUNE, "une section a au plus une entrée par clé");
-
-// Les familles s'écrivent presque toujours déjà en minuscules ASCII : rien à convertir alors.
-std::string en_minuscules(std::string_view s) {
-    for (const char c : s)
-        if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) return Utf8::minuscules(s);
-    return std::string(s);
-}
 }  // namespace
 
 void Banque::_lire(std::string_view txt, std::string_view nom) {
@@ -195,7 +188,7 @@ void Banque::_lire(std::string_view txt, std::string_view nom) {
             const std::size_t prevues = std::max(courant.champs.entrees.size(), entete.entrees.size() + 1);
             if (dans_bloc) _finir(std::move(courant));
             courant = Bloc{};
-            courant.type = en_minuscules(Utf8::rogner(ligne.substr(3)));
+            courant.type = Utf8::minuscules(Utf8::rogner(ligne.substr(3)));
             char chiffres[16];
             const auto [fin_numero, ec] = std::to_chars(chiffres, chiffres + sizeof chiffres, numero);
             courant.source.reserve(nom.size() + 1 + static_cast<std::size_t>(fin_numero - chiffres));
@@ -270,7 +263,7 @@ void Banque::_finir(Bloc&& b) {
         b.id = b.source;
     const auto* famille = b.champs.trouver("famille");
     if (famille && !famille->empty())
-        b.famille = en_minuscules(famille->front());
+        b.famille = Utf8::minuscules(famille->front());
     else
         b.famille = b.type == "suite" || b.type == "memoire" ? "logique" : "ortho";
     b.tags.reserve(nombre_morceaux(b, "tags"));

@@ -1,4 +1,4 @@
-// Vocabulaire et grammaire des jetons de forme ; le dessin des figures viendra à côté.
+// Vocabulaire et grammaire des jetons de forme ; le dessin des figures est dans forme_figure.cpp.
 #include "forme.h"
 
 #include <algorithm>
@@ -44,16 +44,6 @@ const std::array<std::string_view, 24> Forme::VOCABULAIRE = [] {
 }();
 
 namespace {
-// Les jetons s'écrivent presque toujours en ASCII : on évite alors le décodage UTF-8.
-std::string minuscules(std::string_view s) {
-    if (std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-        return Utf8::minuscules(s);
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
-
 bool deja_minuscule(std::string_view s) {
     return std::none_of(s.begin(), s.end(),
                         [](char c) { return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80; });
@@ -70,7 +60,7 @@ struct Analyse {
 
     explicit Analyse(std::string_view texte) : bas(Utf8::rogner(texte)) {
         if (!deja_minuscule(bas)) {
-            copie = minuscules(bas);
+            copie = Utf8::minuscules(bas);
             bas = copie;
         }
         std::size_t debut = 0;

@@ -1,17 +1,15 @@
 // La banque de contenu : sortes de lignes, messages, en-têtes, dossiers, contenus hostiles.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "aide_dossier.h"
 #include "banque.h"
 #include "moteur/hasard.h"
 #include "moteur/utf8.h"
 
-namespace fs = std::filesystem;
 using Liste = std::vector<std::string>;
 
 namespace {
@@ -34,22 +32,6 @@ std::string decrire(const Champs& c) {
     return out;
 }
 
-void ecrire(const fs::path& p, std::string_view contenu) {
-    std::ofstream f(p, std::ios::binary);
-    f << contenu;
-}
-
-// Un dossier temporaire propre à chaque test, effacé à la fin.
-struct DossierTemp {
-    fs::path chemin;
-    DossierTemp() {
-        chemin = fs::temp_directory_path() /
-                 ("tirlivane_banque_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(chemin);
-        fs::create_directories(chemin);
-    }
-    ~DossierTemp() { fs::remove_all(chemin); }
-};
 }  // namespace
 
 TEST(Banque, ClesDansLOrdre) {
@@ -237,21 +219,20 @@ TEST(Banque, ParIdEtParType) {
 }
 
 TEST(Banque, ChargerDossier) {
-    DossierTemp d;
-    ecrire(d.chemin / "b.txt", "===quiz\nid: b");
-    ecrire(d.chemin / "a.txt", "titre: a\n===quiz\nid: a");
-    ecrire(d.chemin / "B.txt", "===quiz\nid: B");
-    ecrire(d.chemin / "c.TXT", "===quiz\nid: majuscules");
-    ecrire(d.chemin / "notes.md", "===quiz\nid: md");
-    ecrire(d.chemin / "vieux.txt.bak", "===quiz\nid: bak");
-    ecrire(d.chemin / "txt", "===quiz\nid: sans_point");
-    ecrire(d.chemin / "entete.txt", "texte: seulement");
-    fs::create_directories(d.chemin / "sous.txt");
-    ecrire(d.chemin / "sous.txt" / "z.txt", "===quiz\nid: z");
-    ecrire(d.chemin / "casse.txt", "===quiz\nbon: a\xff" "b");
+    const DossierTemp d;
+    d.ecrire("b.txt", "===quiz\nid: b");
+    d.ecrire("a.txt", "titre: a\n===quiz\nid: a");
+    d.ecrire("B.txt", "===quiz\nid: B");
+    d.ecrire("c.TXT", "===quiz\nid: majuscules");
+    d.ecrire("notes.md", "===quiz\nid: md");
+    d.ecrire("vieux.txt.bak", "===quiz\nid: bak");
+    d.ecrire("txt", "===quiz\nid: sans_point");
+    d.ecrire("entete.txt", "texte: seulement");
+    d.ecrire("sous.txt/z.txt", "===quiz\nid: z");  // un dossier nommé .txt, et ce qu'il contient
+    d.ecrire("casse.txt", "===quiz\nbon: a\xff" "b");
 
     Banque b;
-    b.charger_dossier(d.chemin.string());
+    b.charger_dossier(d.chemin());
     EXPECT_EQ(b.fichiers, (Liste{"B.txt", "a.txt", "b.txt", "casse.txt", "entete.txt"}));
     Liste ids;
     for (const Bloc& bl : b.blocs) ids.push_back(bl.id);
@@ -260,13 +241,14 @@ TEST(Banque, ChargerDossier) {
     EXPECT_EQ(Banque::val(b.entetes.at("entete.txt"), "texte"), "seulement");
     EXPECT_TRUE(b.erreurs.empty()) << b.erreurs.front();
 
-    const std::string absent = (d.chemin / "absent").string();
+    const std::string absent = d.chemin() + "/absent";
+    const std::string rien = d.chemin() + "/rien.txt";
+    const std::string dossier_txt = d.chemin() + "/sous.txt";
     b.charger_dossier(absent);
-    b.charger_fichier((d.chemin / "rien.txt").string());
-    b.charger_fichier((d.chemin / "sous.txt").string());
-    EXPECT_EQ(b.erreurs, (Liste{"Dossier introuvable : " + absent,
-                                "Fichier illisible : " + (d.chemin / "rien.txt").string(),
-                                "Fichier illisible : " + (d.chemin / "sous.txt").string()}));
+    b.charger_fichier(rien);
+    b.charger_fichier(dossier_txt);
+    EXPECT_EQ(b.erreurs, (Liste{"Dossier introuvable : " + absent, "Fichier illisible : " + rien,
+                                "Fichier illisible : " + dossier_txt}));
     EXPECT_EQ(b.fichiers.size(), 5u);
 }
 

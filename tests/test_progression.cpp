@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "aide_donnees.h"
+#include "aide_progression.h"
 #include "moteur/mixeur.h"
 #include "moteur/operations_fichier.h"
 #include "moteur/plateforme.h"
@@ -17,31 +18,6 @@
 #include "syllabes.h"
 
 namespace {
-// Une énigme valide, une fautive (sans « bon: »), deux règles, des ids piégeux.
-const char* CONTENU = R"(=== quiz
-id: chat
-bon: chat
-faux: chien
-=== quiz
-id: abîmé
-=== regle
-id: r_accents
-titre: Les accents
-=== quiz
-id: clé "é" \
-bon: x
-faux: y
-=== regle
-id: règle « é » "q" \
-titre: Piège
-)";
-
-void preparer(JeuPrincipal& jeu, int nb_mondes = 3) {
-    jeu.enigmes.charger_texte(CONTENU, "e.txt");
-    jeu._verifier_enigmes();
-    for (int i = 0; i < nb_mondes; ++i) jeu.mondes.emplace_back().fichier = std::string(1, char('a' + i)) + ".txt";
-}
-
 std::string decrire(const std::map<std::string, int>& m) {
     std::string out;
     for (const auto& [k, v] : m) out += (out.empty() ? "" : ",") + k + "=" + std::to_string(v);
@@ -54,7 +30,7 @@ struct Progression : ::testing::Test {
         Syl::actif = false;
         Syl::choisir_palette(1);
         Plateforme::definir_harnais(false);
-        preparer(jeu);
+        preparer_progression(jeu);
     }
     ~Progression() override {
         OperationsFichier::retirer_pannes();
@@ -132,7 +108,7 @@ TEST_F(Progression, ReglesDeLecture) {
         Syl::actif = false;
         Syl::choisir_palette(1);
         JeuPrincipal j;
-        preparer(j, c.nb_mondes);
+        preparer_progression(j, c.nb_mondes);
         j._effets_actifs_repli = j._musique_active_repli = false;
         j.regles_vues["r_accents"] = true;  // vidée avant d'être remplie
         dossier.ecrire("progression.cfg", c.fichier);
@@ -170,7 +146,7 @@ TEST_F(Progression, AllerRetourDeChaqueChampAvecDesClesPiegeuses) {
     Syl::actif = true;
     Syl::choisir_palette(0);
     JeuPrincipal relu;
-    preparer(relu);
+    preparer_progression(relu);
     relu._lire_sauvegarde();
     EXPECT_EQ(relu.etoiles, jeu.etoiles);
     EXPECT_EQ(relu.a_revoir, jeu.a_revoir);
@@ -207,7 +183,7 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     for (const std::string& octets : cas) {
         SCOPED_TRACE(octets.substr(0, 40));
         JeuPrincipal j;
-        preparer(j);
+        preparer_progression(j);
         dossier.ecrire("progression.cfg", octets);
         j._lire_sauvegarde();
         EXPECT_TRUE(j.etoiles.empty());
@@ -221,7 +197,7 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     const std::string complet = jeu._texte_sauvegarde();
     for (std::size_t n = 0; n + 1 < complet.size(); ++n) {
         JeuPrincipal j;
-        preparer(j);
+        preparer_progression(j);
         EXPECT_FALSE(j._lire_texte_sauvegarde(std::string_view(complet).substr(0, n))) << n;
     }
 
@@ -242,7 +218,7 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     EXPECT_EQ(jeu.etoiles.size(), 50000u);
     jeu._sauver();
     JeuPrincipal relu;
-    preparer(relu);
+    preparer_progression(relu);
     relu._lire_sauvegarde();
     EXPECT_EQ(relu.etoiles, jeu.etoiles);
 
@@ -254,7 +230,7 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     EXPECT_FALSE(jeu._sauvegarde_illisible);
     dossier.ecrire("progression.cfg", long_ + std::string(100u << 20, ' '));
     JeuPrincipal j;
-    preparer(j);
+    preparer_progression(j);
     j._lire_sauvegarde();
     EXPECT_EQ(j.seances, 0);
     EXPECT_TRUE(j._sauvegarde_illisible);
@@ -288,14 +264,14 @@ TEST_F(Progression, SauvegardeRateeDitPourquoiEtNeToucheARien) {
             EXPECT_EQ(dossier.lire("progression.cfg"), avant);
             EXPECT_FALSE(dossier.existe("progression.cfg.tmp"));
             JeuPrincipal relu;
-            preparer(relu);
+            preparer_progression(relu);
             relu._lire_sauvegarde();
             EXPECT_EQ(relu.seances, 3);
         }
     // La sauvegarde suivante écrit tout de nouveau.
     jeu._sauver();
     JeuPrincipal relu;
-    preparer(relu);
+    preparer_progression(relu);
     relu._lire_sauvegarde();
     EXPECT_EQ(relu.seances, 9);
 }
@@ -327,7 +303,7 @@ TEST_F(Progression, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
     DossierDonnees autre;
     autre.ecrire("progression.cfg", R"({"partie":{"seances":"beaucoup"}})");
     JeuPrincipal j;
-    preparer(j);
+    preparer_progression(j);
     j._lire_sauvegarde();
     j._sauver();
     EXPECT_FALSE(autre.existe("progression.cfg.illisible"));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "aide_dossier.h"
 #include "moteur/fichiers.h"
 #include "moteur/flux_audio.h"
 #include "moteur/lecteur.h"
@@ -140,15 +141,16 @@ TEST_F(SonTest, NeuviemeEffetCoupeLePremier) {
 }
 
 TEST_F(SonTest, FichierAbsentChercheUneSeuleFois) {
-    const fs::path racine = fs::temp_directory_path() / ("tirlivane_son_" + std::to_string(getpid()));
-    fs::create_directories(racine / "sons");
-    fs::copy_file(Fichiers::ressource("sons/clic.ogg"), racine / "sons/clic.ogg");
-    setenv("TIRLIVANE_RESSOURCES", racine.c_str(), 1);
+    const DossierTemp racine;
+    const fs::path sons = fs::path(racine.chemin()) / "sons";
+    fs::create_directories(sons);
+    fs::copy_file(Fichiers::ressource("sons/clic.ogg"), sons / "clic.ogg");
+    setenv("TIRLIVANE_RESSOURCES", racine.chemin().c_str(), 1);
     demarrer();
     Son::jouer("absent");
     EXPECT_EQ(voix_en_lecture(), 0);
     // Le fichier apparaît après coup : il reste noté absent pour toute la partie.
-    fs::copy_file(racine / "sons/clic.ogg", racine / "sons/absent.ogg");
+    fs::copy_file(sons / "clic.ogg", sons / "absent.ogg");
     ms += 100;
     Son::jouer("absent");
     EXPECT_EQ(voix_en_lecture(), 0);
@@ -161,7 +163,6 @@ TEST_F(SonTest, FichierAbsentChercheUneSeuleFois) {
     EXPECT_EQ(actif().flux(), nullptr);
     EXPECT_FALSE(actif().en_lecture());
     unsetenv("TIRLIVANE_RESSOURCES");
-    fs::remove_all(racine);
 }
 
 TEST_F(SonTest, ReglesDuChoixDeLaPiste) {
