@@ -41,8 +41,6 @@ constexpr std::array<Verif, 11> VERIFS = {&Quiz::verifier,   &Trou::verifier,   
 // plutôt que des textes, une fois le type trouvé.
 enum Rang : std::size_t { TRI = 3, INTRUS = 4, COCHER = 5, SUITE = 6, PAIRES = 7, MEMOIRE = 8 };
 
-std::string entre_guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
-
 bool est_marque(char c) { return c == '/' || c == '(' || c == ')'; }
 
 // Les valeurs des clés que lit la vérification générale, trouvées en un seul passage sur le bloc.
@@ -174,7 +172,7 @@ std::string formes_mal_ecrites(const Bloc& b) {
             if (valeur.find('-') == std::string::npos) continue;  // pas de tiret, pas de forme
             Banque::pour_chaque_morceau(std::string_view(valeur), [&](std::string_view p) {
                 if (!Forme::presque_forme(p)) return true;
-                message = "forme mal écrite " + entre_guillemets(p) + " (" + Forme::verifier(p) + ")";
+                message = "forme mal écrite " + Jeux::guillemets(p) + " (" + Forme::verifier(p) + ")";
                 return false;
             });
             if (!message.empty()) return message;
@@ -200,7 +198,7 @@ std::string paires_en_double(std::size_t type, const Cles& c) {
         const std::size_t n = paires ? std::min<std::size_t>(p.size(), 2) : p.size();
         for (std::size_t i = 0; i < n; ++i)
             if (cote[paires ? i : 0].contient(p[i]))
-                return entre_guillemets(p[i]) + (paires ? " apparaît dans deux paires : on ne saurait pas laquelle est juste"
+                return Jeux::guillemets(p[i]) + (paires ? " apparaît dans deux paires : on ne saurait pas laquelle est juste"
                                                         : " apparaît dans plusieurs paires de mémoire");
         // Retenus après coup : le même texte deux fois dans une paire est permis.
         for (std::size_t i = 0; i < n; ++i) cote[paires ? i : 0].retenir(p[i]);
@@ -222,12 +220,12 @@ std::string doublons(const Vues& faux, const Cles& c) {
             for (std::size_t j = 1; j < liste.size(); ++j)
                 for (std::size_t i = 0; i < j; ++i)
                     if (Jeux::memes_simples(liste[i], liste[j]))
-                        return entre_guillemets(Jeux::simple(liste[j])) + " est écrit deux fois";
+                        return Jeux::guillemets(Jeux::simple(liste[j])) + " est écrit deux fois";
             return "";
         }
         DejaVus vus;
         for (auto m : liste)
-            if (vus.vu(m)) return entre_guillemets(Jeux::simple(m)) + " est écrit deux fois";
+            if (vus.vu(m)) return Jeux::guillemets(Jeux::simple(m)) + " est écrit deux fois";
         return "";
     };
     std::string m = premier_double(faux);
@@ -246,7 +244,7 @@ std::string paniers_en_double(const Cles& c) {
     for (const auto& ligne : *c.panier) {
         const auto p = morceaux_de(ligne);
         for (std::size_t i = 1; i < p.size(); ++i)  // p[0] est le nom du panier, jamais comparé
-            if (vus.vu(p[i])) return entre_guillemets(p[i]) + " est dans deux paniers";
+            if (vus.vu(p[i])) return Jeux::guillemets(p[i]) + " est dans deux paniers";
     }
     return "";
 }
@@ -308,10 +306,10 @@ std::string Jeux::verifier(const Bloc& b) {
         return n.size() == b.type.size() && n[0] == b.type[0] && n == b.type;
     });
     if (it == NOMS.end())
-        return "type inconnu " + entre_guillemets(b.type) + " (types possibles : " + types_possibles() + ")";
+        return "type inconnu " + Jeux::guillemets(b.type) + " (types possibles : " + types_possibles() + ")";
     using namespace std::string_view_literals;  // longueur d'abord, sans strlen
     if (b.famille != "logique"sv && b.famille != "ortho"sv)
-        return "famille " + entre_guillemets(b.famille) + " inconnue (logique ou ortho)";
+        return "famille " + Jeux::guillemets(b.famille) + " inconnue (logique ou ortho)";
 
     const auto type = static_cast<std::size_t>(it - NOMS.begin());
     std::string m = VERIFS[type](b);
@@ -327,17 +325,19 @@ std::string Jeux::verifier(const Bloc& b) {
     const std::string_view bon = premiere(c.bon);
     const auto faux = morceaux(c.faux);
     if (!simple_vide(bon) && parmi(faux, bon))
-        return "la bonne réponse " + entre_guillemets(simple(bon)) + " est aussi dans « faux: »";
+        return "la bonne réponse " + Jeux::guillemets(simple(bon)) + " est aussi dans « faux: »";
 
     m = doublons(faux, c);
     if (!m.empty()) return m;
 
     if (type == COCHER)
         for (auto p : morceaux(c.bons))
-            if (parmi(faux, p)) return entre_guillemets(p) + " est à la fois dans « bons: » et « faux: »";
+            if (parmi(faux, p)) return Jeux::guillemets(p) + " est à la fois dans « bons: » et « faux: »";
 
     if (type == INTRUS && parmi(morceaux(c.mots), premiere(c.intrus))) return "l'intrus est aussi dans « mots: »";
 
     if (type == TRI) return paniers_en_double(c);
     return "";
 }
+
+std::string Jeux::guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }

@@ -24,6 +24,8 @@ public:
     static bool memes_simples(std::string_view a, std::string_view b);
     // simple(s) est vide.
     static bool simple_vide(std::string_view s);
+    // « texte » : la façon de citer une valeur dans les messages aux auteurs.
+    static std::string guillemets(std::string_view s);
     // Un nombre entier : des chiffres, avec un « + » ou un « - » devant au plus.
     // Les valeurs énormes saturent (elles sont de toute façon hors des bornes).
     static std::optional<long long> entier(std::string_view s);

@@ -7,18 +7,15 @@
 #include <utility>
 #include <map>
 
+#include "decor.h"
 #include "jeux/jeux.h"
 #include "moteur/fichiers.h"
 #include "moteur/journal.h"
 #include "principal/jeu_principal.h"
 #include "syllabes.h"
+#include "ui.h"
 
 namespace {
-// La couleur d'accent de l'interface, celle d'un monde sans couleur lisible.
-constexpr Couleur ACCENT = Couleur::rgb(0x2a9d8f);
-
-std::string guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
-
 std::string sans_extension(const std::string& nom) {
     const auto p = nom.rfind('.');
     return p == std::string::npos ? nom : nom.substr(0, p);
@@ -26,9 +23,9 @@ std::string sans_extension(const std::string& nom) {
 
 std::string liste_decors() {
     std::string out;
-    for (std::size_t i = 0; i < JeuPrincipal::DECORS.size(); ++i) {
+    for (std::size_t i = 0; i < Decor::TYPES.size(); ++i) {
         if (i) out += ", ";
-        out += JeuPrincipal::DECORS[i];
+        out += Decor::TYPES[i];
     }
     return out;
 }
@@ -115,7 +112,7 @@ void JeuPrincipal::_verifier_enigmes() {
         // Seuls les ids écrits comptent : un id par défaut (la source) est unique de toute façon.
         if (b.champs.contient("id"))
             if (const Bloc* avant = derniers.remplacer(i))
-                message = "id " + guillemets(b.id) + " déjà utilisé (" + avant->source + ")";
+                message = "id " + Jeux::guillemets(b.id) + " déjà utilisé (" + avant->source + ")";
         if (message.empty()) {
             valides.push_back(&b);
             // Les blocs d'un fichier portent souvent les mêmes tags : inutile de les rechercher encore.
@@ -146,23 +143,23 @@ void JeuPrincipal::_construire_mondes() {
         m.fichier = nom;
         m.titre = Banque::val(tete, "monde", sans_extension(nom));
         m.resume = Banque::texte(tete, "resume");
-        m.couleur = Couleur::depuis_hex(Banque::val(tete, "couleur", "#2a9d8f"), ACCENT);
+        m.couleur = Couleur::depuis_hex(Banque::val(tete, "couleur", "#2a9d8f"), UI::ACCENT);
         m.decor = Banque::val(tete, "decor");
 
         if (tete.champs.contient("couleur") && !Couleur::est_hex(Banque::val(tete, "couleur")))
-            problemes.push_back(nom + " : couleur " + guillemets(Banque::val(tete, "couleur")) +
+            problemes.push_back(nom + " : couleur " + Jeux::guillemets(Banque::val(tete, "couleur")) +
                                 " invalide (ex. #2a9d8f)");
         for (const char* cle : {"texte", "fin", "inclure", "enigmes", "titre"})
             if (tete.champs.contient(cle))
                 problemes.push_back(nom + " : « " + cle + ": » doit être dans un bloc === niveau, pas en tête du fichier");
-        if (std::find(DECORS.begin(), DECORS.end(), m.decor) == DECORS.end())
-            problemes.push_back(nom + " : decor " + guillemets(m.decor) + " inconnu (" + liste_decors() + ")");
+        if (std::find(Decor::TYPES.begin(), Decor::TYPES.end(), m.decor) == Decor::TYPES.end())
+            problemes.push_back(nom + " : decor " + Jeux::guillemets(m.decor) + " inconnu (" + liste_decors() + ")");
 
         const auto blocs = blocs_du_fichier.find(nom);
         if (blocs != blocs_du_fichier.end())
             for (const Bloc* b : blocs->second) {
                 if (b->type != "niveau" && b->type != "chapitre") {
-                    problemes.push_back(b->source + " : bloc " + guillemets(b->type) + " inconnu (attendu : niveau)");
+                    problemes.push_back(b->source + " : bloc " + Jeux::guillemets(b->type) + " inconnu (attendu : niveau)");
                     continue;
                 }
                 m.niveaux.push_back(b);
@@ -182,23 +179,23 @@ std::vector<std::string> JeuPrincipal::_verifier_niveau(const Bloc& niveau) cons
     for (const auto& id : Banque::liste(niveau, "inclure")) {
         const Bloc& b = enigmes.par_id(id);
         if (b.vide())
-            out.push_back("inclure " + guillemets(id) + " : aucune énigme avec cet id");
+            out.push_back("inclure " + Jeux::guillemets(id) + " : aucune énigme avec cet id");
         else if (!std::binary_search(_valides_tries.begin(), _valides_tries.end(), &b))
-            out.push_back("inclure " + guillemets(id) + " : cette énigme a une erreur");
+            out.push_back("inclure " + Jeux::guillemets(id) + " : cette énigme a une erreur");
     }
     for (const std::string famille : {"ortho", "logique"}) {
         for (const auto& tag : Banque::liste(niveau, "filtre_" + famille))
             if (!_tags_valides.count(tag))
-                out.push_back("filtre_" + famille + " : aucun énigme n'a le tag " + guillemets(tag));
+                out.push_back("filtre_" + famille + " : aucun énigme n'a le tag " + Jeux::guillemets(tag));
         for (const auto& type : Banque::liste(niveau, "types_" + famille))
-            if (!Jeux::existe(type)) out.push_back("types_" + famille + " : type " + guillemets(type) + " inconnu");
+            if (!Jeux::existe(type)) out.push_back("types_" + famille + " : type " + Jeux::guillemets(type) + " inconnu");
     }
     for (const auto& f : Banque::liste(niveau, "alterner"))
-        if (f != "logique" && f != "ortho") out.push_back("alterner : " + guillemets(f) + " inconnu (logique ou ortho)");
+        if (f != "logique" && f != "ortho") out.push_back("alterner : " + Jeux::guillemets(f) + " inconnu (logique ou ortho)");
 
     const std::string n = Banque::val(niveau, "enigmes", "4");
     const auto lu = Jeux::entier(n);
-    if (!lu || *lu < 0 || *lu > 20) out.push_back("enigmes : " + guillemets(n) + " doit être un nombre de 0 à 20");
+    if (!lu || *lu < 0 || *lu > 20) out.push_back("enigmes : " + Jeux::guillemets(n) + " doit être un nombre de 0 à 20");
     if (!niveau.champs.contient("texte") && Banque::liste(niveau, "inclure").empty() && nombre_enigmes(niveau) == 0)
         out.push_back("niveau vide");
     return out;
@@ -223,7 +220,7 @@ std::vector<std::string> JeuPrincipal::_lignes_rapport() const {
     std::vector<std::string> lignes;
     lignes.push_back("Énigmes valides : " + std::to_string(valides.size()) + "   " + comptes);
     for (const Monde& m : mondes)
-        lignes.push_back("Monde " + guillemets(Syl::plain(m.titre)) + " : " + std::to_string(m.niveaux.size()) +
+        lignes.push_back("Monde " + Jeux::guillemets(Syl::plain(m.titre)) + " : " + std::to_string(m.niveaux.size()) +
                          " niveaux");
     if (problemes.empty()) lignes.push_back("Aucun problème.");
     for (const auto& p : problemes) lignes.push_back("PROBLÈME  " + p);

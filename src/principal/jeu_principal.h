@@ -32,9 +32,6 @@ public:
     static constexpr std::string_view SAUVEGARDE = "progression.cfg";
     // Les thèmes visuels, "" pour aucun.
     static constexpr std::array<std::string_view, 3> THEMES = {"", "halloween", "noel"};
-    // Les types de fond qu'un monde peut demander, "" pour le fond par défaut.
-    static constexpr std::array<std::string_view, 7> DECORS = {"bibliotheque", "jardin", "foret", "tour",
-                                                               "mer", "nuit", ""};
 
     // --- Contenu et catalogue (chargement.cpp)
     Banque enigmes;
