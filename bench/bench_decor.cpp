@@ -105,8 +105,8 @@ void BM_DessinCopieSeule(benchmark::State& etat, const char* type, const char* t
     for (auto _ : etat) t.rendu.texture(*d.texture(), r);
 }
 
-// Sans la copie de l'image : ce que coûtent les particules du fond et des effets, mise à jour comprise.
-void BM_DessinParticulesSeules(benchmark::State& etat, const char* type, const char* theme) {
+// Les particules du fond et des effets, mise à jour comprise, avec ou sans la copie de l'image.
+void dessiner_scene(benchmark::State& etat, const char* type, const char* theme, bool avec_image) {
     Hasard::graine(1);
     Toile t;
     Decor d;
@@ -119,9 +119,17 @@ void BM_DessinParticulesSeules(benchmark::State& etat, const char* type, const c
         garder_vivantes(fx);
         d.avancer_arbre(1.0 / 60);
         fx.avancer_arbre(1.0 / 60);
-        d.dessiner_particules(t.rendu);
+        if (avec_image) d.dessiner_arbre(t.rendu);
+        else d.dessiner_particules(t.rendu);
         fx.dessiner_arbre(t.rendu);
     }
+    etat.counters["particules_fx"] = static_cast<double>(fx.parts.size());
+    etat.counters["particules_fond"] = static_cast<double>(d.particules().size());
+}
+
+// Sans la copie de l'image : ce que coûtent les particules du fond et des effets.
+void BM_DessinParticulesSeules(benchmark::State& etat, const char* type, const char* theme) {
+    dessiner_scene(etat, type, theme, false);
 }
 BENCHMARK_CAPTURE(BM_DessinParticulesSeules, foret, "foret", "")->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
@@ -129,23 +137,7 @@ BENCHMARK_CAPTURE(BM_DessinParticulesSeules, halloween, "", "halloween")->Unit(b
     ->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_DessinFondEtEffets(benchmark::State& etat, const char* type, const char* theme) {
-    Hasard::graine(1);
-    Toile t;
-    Decor d;
-    d.theme_visuel = theme;
-    d.definir_taille(Vec2(1280, 720));
-    d.definir(type);
-    Fx fx;
-    fx.definir_taille(Vec2(1280, 720));
-    for (auto _ : etat) {
-        garder_vivantes(fx);
-        d.avancer_arbre(1.0 / 60);
-        fx.avancer_arbre(1.0 / 60);
-        d.dessiner_arbre(t.rendu);
-        fx.dessiner_arbre(t.rendu);
-    }
-    etat.counters["particules_fx"] = static_cast<double>(fx.parts.size());
-    etat.counters["particules_fond"] = static_cast<double>(d.particules().size());
+    dessiner_scene(etat, type, theme, true);
 }
 BENCHMARK_CAPTURE(BM_DessinCopieSeule, foret, "foret", "")->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()
     ->Repetitions(5)->ReportAggregatesOnly(true);

@@ -156,13 +156,10 @@ bool Fx::avancer(double dt_d) {
                   volants.begin() + static_cast<std::ptrdiff_t>(nb_volants));
     for (auto& f : arrivees) f();
 
-    std::vector<BadgeFx> gardes;
-    gardes.reserve(badges.size());
-    for (std::size_t i = 0; i < badges.size(); ++i) {
-        if (i < nb_badges) badges[i].t += dt;
-        if (i >= nb_badges || badges[i].t < badges[i].duree) gardes.push_back(std::move(badges[i]));
-    }
-    badges = std::move(gardes);
+    const auto fin_badges = badges.begin() + static_cast<std::ptrdiff_t>(nb_badges);
+    for (auto it = badges.begin(); it != fin_badges; ++it) it->t += dt;
+    badges.erase(std::remove_if(badges.begin(), fin_badges, [](const BadgeFx& b) { return b.t >= b.duree; }),
+                 fin_badges);
     return true;
 }
 

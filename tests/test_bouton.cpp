@@ -97,7 +97,8 @@ TEST(Bouton, GlisserDehorsAvantDeRelacherAnnule) {
 TEST(Bouton, LaLegendeEnfonceeDescendSansChangerLaTaille) {
     Ecran ecran;
     Bouton* b = ecran.bouton("Suite");
-    b->definir_decalage_legende(EtatBouton::Presse, Vec2(0, 8));
+    // Comme les boutons du jeu : le cadre enfoncé prend 8 en haut et les rend en bas.
+    b->definir_style(EtatBouton::Presse, cadre_uni(de(ETATS[2].cadre), ValeursMarges{30, 16, 30, 8}));
     ecran.h.avancer();
     const Vec2 repos = b->taille();
     EXPECT_EQ(repos.y, std::max(72.0f, 24.0f + Polices::metriques(Polices::GRASSE, 40).hauteur));

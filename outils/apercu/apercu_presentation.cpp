@@ -158,8 +158,7 @@ const bool bulle_inscrite = RegistreApercus::inscrire(
          v->definir_rect(Rect(60, 300, 176, 176));
          Panneau* b = h.racine().ajouter(UI::bulle());
          b->definir_rect(Rect(300, 260, 760, 200));
-         Etiquette* t = b->ajouter(UI::texte("Bon/jour ! Je suis Vu/raz, le hi/bou qui ai/me les mots.", 36));
-         (void)t;
+         b->ajouter(UI::texte("Bon/jour ! Je suis Vu/raz, le hi/bou qui ai/me les mots.", 36));
          // La pointe par-dessus le bord gauche de la bulle, qu'elle chevauche de 3 pixels d'art.
          auto pointe = std::make_unique<ImageControle>(Pixel::pointe_bulle(UI::CARTE, UI::BORD.foncee(0.35f)));
          pointe->definir_rect(Rect(300 - 36 + 12, 330, 36, 28));

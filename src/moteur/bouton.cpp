@@ -60,11 +60,6 @@ void Bouton::definir_style(EtatBouton e, StyleCadre s) {
     demander_mise_en_page();
 }
 
-void Bouton::definir_style_tous(const StyleCadre& s) {
-    for (StyleCadre& st : _styles) st = s;
-    demander_mise_en_page();
-}
-
 void Bouton::definir_desactive(bool oui) {
     _desactive = oui;
     if (oui) _tenu = false;
@@ -179,9 +174,8 @@ void Bouton::_dessiner(Rendu& r) {
     const float l_legende = _largeur_legende();
     const float h_legende = static_cast<float>(Polices::metriques(_face, _taille).hauteur);
     const float ecart = _icone && !_legende.empty() ? _ecart_icone : 0.0f;
-    const Vec2 d = _decalages[_i(e)];
-    float x = std::floor(contenu.x + (contenu.l - (icone.x + ecart + l_legende)) / 2 + d.x);
-    const float milieu = contenu.y + contenu.h / 2 + d.y;
+    float x = std::floor(contenu.x + (contenu.l - (icone.x + ecart + l_legende)) / 2);
+    const float milieu = contenu.y + contenu.h / 2;
     if (_icone) {
         r.texture(*_icone, Rect(x, std::floor(milieu - icone.y / 2), icone.x, icone.y));
         x += icone.x + ecart;

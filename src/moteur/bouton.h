@@ -29,7 +29,7 @@ private:
 
 // L'action part au relâché sur le bouton après un appui sur lui (on peut se raviser en glissant
 // dehors), ou à Entrée / Espace quand il a le focus. Les marges de contenu du cadre de l'état
-// courant entourent l'icône et la légende, centrées ; le décalage de l'état s'y ajoute.
+// courant entourent l'icône et la légende, centrées : un cadre enfoncé fait descendre la légende.
 class Bouton : public Controle {
 public:
     explicit Bouton(std::string legende = "", int taille = 34);
@@ -55,9 +55,6 @@ public:
         _oublier_trame();
     }
     const Couleur& couleur_legende(EtatBouton e) const { return _couleurs[_i(e)]; }
-    void definir_decalage_legende(EtatBouton e, Vec2 d) { _decalages[_i(e)] = d; }
-    // Le même cadre et la même couleur pour tous les états (point de départ d'un style).
-    void definir_style_tous(const StyleCadre& s);
 
     // --- Comportement
     bool desactive() const { return _desactive; }
@@ -106,7 +103,6 @@ private:
 
     std::array<StyleCadre, 4> _styles;
     std::array<Couleur, 4> _couleurs;
-    std::array<Vec2, 4> _decalages;
 
     bool _desactive = false;
     bool _bascule = false;

@@ -48,7 +48,8 @@ struct EntreeTrame {
 
 struct Etat {
     bool ttf_pret = false;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fontes;
+    // Comparaison transparente : une fonte déjà ouverte se trouve sans copier le nom de sa face.
+    std::map<std::tuple<std::string, int, int>, TTF_Font*, std::less<>> fontes;
     std::set<std::string> absentes;  // déjà signalées
     std::unordered_map<CleTrame, EntreeTrame, HacheTrame> trames;
     std::uint64_t horloge = 0;
@@ -219,8 +220,8 @@ TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
     Etat& e = etat();
     taille = std::max(1, taille);
     contour = std::max(0, contour);
-    const auto cle = std::make_tuple(face, taille, contour);
-    if (auto it = e.fontes.find(cle); it != e.fontes.end()) return it->second;
+    if (auto it = e.fontes.find(std::make_tuple(std::string_view(face), taille, contour)); it != e.fontes.end())
+        return it->second;
     if (!e.ttf_pret) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
             if (e.absentes.insert("").second) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "SDL_ttf indisponible : %s", TTF_GetError());
@@ -241,7 +242,7 @@ TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
     // en pixels logiques colle au texte tramé à une autre échelle.
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (contour > 0) TTF_SetFontOutline(f, contour);
-    e.fontes.emplace(cle, f);
+    e.fontes.emplace(std::make_tuple(face, taille, contour), f);
     return f;
 }
 
@@ -305,8 +306,6 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
 std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
 
 std::size_t Polices::nb_trames() { return etat().trames.size(); }
-
-void Polices::vider_trames() { etat().trames.clear(); }
 
 void Polices::fermer() {
     Etat& e = etat();

@@ -55,8 +55,6 @@ public:
     static std::uint64_t nb_tramages();
     // Nombre de textes gardés en cache.
     static std::size_t nb_trames();
-    // Oublie les textes tramés (ceux qu'un contrôle tient encore restent valables pour lui).
-    static void vider_trames();
     // Ferme toutes les fontes et les textures.
     static void fermer();
 };
