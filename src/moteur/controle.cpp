@@ -271,6 +271,15 @@ std::vector<Controle*> Controle::enfants_disposables() const {
     return v;
 }
 
+Vec2 Controle::min_enfants_superposes() const {
+    Vec2 m;
+    for (const Controle* c : enfants_disposables()) {
+        const Vec2 t = c->taille_min_combinee();
+        m = Vec2(std::max(m.x, t.x), std::max(m.y, t.y));
+    }
+    return m;
+}
+
 void Controle::_disposer() {
     for (Controle* e : enfants_disposables()) {
         if (e->_plein_parent)

@@ -246,6 +246,8 @@ protected:
     static void poser(Controle* c, const Rect& r);
     // Les enfants qui comptent pour la mise en page (visibles, pas en cours de libération).
     std::vector<Controle*> enfants_disposables() const;
+    // La plus grande taille minimale combinée de ces enfants, comme s'ils étaient superposés.
+    Vec2 min_enfants_superposes() const;
 
 private:
     void _inserer(std::unique_ptr<Controle> c, std::size_t indice);
