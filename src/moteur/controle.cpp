@@ -111,12 +111,6 @@ void Controle::mettre_devant() {
     if (_parent) _parent->deplacer_enfant(this, _parent->_enfants.size());
 }
 
-bool Controle::est_ancetre_de(const Controle* c) const {
-    for (; c; c = c->_parent)
-        if (c == this) return true;
-    return false;
-}
-
 void Controle::rattacher(bool oui) {
     std::vector<Controle*> changes;
     std::vector<Controle*> pile{this};
