@@ -191,3 +191,25 @@ TEST(Rendu, RotationTeinteEtTextureReutiliseeDUnRenduALAutre) {
     h.avancer();
     EXPECT_EQ(h.capture().pixel_rgba(4, 4), VERT);
 }
+
+TEST(Rendu, UneEchelleNegativeRetourneLaTexture) {
+    // Rouge à gauche, bleu à droite ; retournée autour de son centre, l'image échange ses côtés.
+    struct Cas {
+        Vec2 echelle;
+        std::uint32_t gauche, droite;
+    };
+    for (const Cas& c : {Cas{{1, 1}, ROUGE, BLEU}, Cas{{-1, 1}, BLEU, ROUGE}, Cas{{1, -1}, ROUGE, BLEU},
+                         Cas{{-1, -1}, BLEU, ROUGE}}) {
+        Harnais h(64, 36);
+        auto tex = rouge_bleu(Filtrage::Proche);
+        auto* d = h.ajouter(std::make_unique<Dessin>([&](Rendu& r, Vec2 t) { r.texture(*tex, Rect(Vec2(), t)); }));
+        d->definir_rect(Rect(0, 0, 320, 160));  // 16 × 8 pixels de sortie
+        d->definir_pivot_centre();
+        d->definir_echelle(c.echelle);
+        h.avancer();
+        const ImageRGBA cap = h.capture();
+        EXPECT_EQ(cap.pixel_rgba(2, 4), c.gauche) << c.echelle.x << " " << c.echelle.y;
+        EXPECT_EQ(cap.pixel_rgba(13, 4), c.droite) << c.echelle.x << " " << c.echelle.y;
+        EXPECT_EQ(cap.pixel_rgba(20, 4), NOIR);
+    }
+}

@@ -32,6 +32,15 @@ std::vector<float> repartir_extension(const std::vector<float>& mins, const std:
     }
 }
 
+float ratio_extension(const Dimension& d) { return d.etendre ? std::max(d.ratio, 0.0001f) : 0.0f; }
+
+float debut_aligne(Alignement a, float libre) {
+    libre = std::max(0.0f, libre);
+    if (a == Alignement::Centre) return std::floor(libre / 2);
+    if (a == Alignement::Fin) return libre;
+    return 0;
+}
+
 Boite::Boite(bool verticale, float ecart) : _verticale(verticale), _ecart(ecart) {}
 
 void Boite::definir_ecart(float e) {
@@ -63,10 +72,7 @@ std::vector<float> Boite::_repartir(const std::vector<Controle*>& e, const std::
                                     float place) const {
     std::vector<float> ratios;
     ratios.reserve(e.size());
-    for (const Controle* c : e) {
-        const Dimension& d = _verticale ? c->dim_v() : c->dim_h();
-        ratios.push_back(d.etendre ? std::max(d.ratio, 0.0001f) : 0.0f);
-    }
+    for (const Controle* c : e) ratios.push_back(ratio_extension(_verticale ? c->dim_v() : c->dim_h()));
     const float ecarts = e.empty() ? 0 : _ecart * static_cast<float>(e.size() - 1);
     return repartir_extension(mins, ratios, place - ecarts);
 }
@@ -115,10 +121,7 @@ void Boite::_disposer() {
     // 2. Sans extension, l'alignement place la pile (jamais avant le début si elle déborde).
     const float occupe =
         std::accumulate(tailles.begin(), tailles.end(), 0.0f) + _ecart * static_cast<float>(e.size() - 1);
-    float curseur = 0;
-    const float libre = std::max(0.0f, place - occupe);
-    if (_alignement == Alignement::Centre) curseur = std::floor(libre / 2);
-    if (_alignement == Alignement::Fin) curseur = libre;
+    float curseur = debut_aligne(_alignement, place - occupe);
     // 3. Chaque enfant dans sa case, bords arrondis au pixel pour que les cases se touchent juste.
     for (std::size_t i = 0; i < e.size(); ++i) {
         const float a = std::round(curseur), b = std::round(curseur + tailles[i]);

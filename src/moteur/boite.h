@@ -51,3 +51,7 @@ public:
 // Répartit `place` entre des éléments de minimums et ratios donnés (ratio 0 : ne s'étend pas) ;
 // ceux dont la part serait sous leur minimum le gardent et sortent du partage.
 std::vector<float> repartir_extension(const std::vector<float>& mins, const std::vector<float>& ratios, float place);
+// La part d'un enfant dans ce partage sur un axe (0 : il ne s'étend pas).
+float ratio_extension(const Dimension& d);
+// Le début d'une pile selon l'alignement, quand il reste `libre` de place (jamais avant 0).
+float debut_aligne(Alignement a, float libre);

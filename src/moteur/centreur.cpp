@@ -4,14 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-Vec2 Centreur::_taille_min_contenu() const {
-    Vec2 m;
-    for (const Controle* c : enfants_disposables()) {
-        const Vec2 t = c->taille_min_combinee();
-        m = Vec2(std::max(m.x, t.x), std::max(m.y, t.y));
-    }
-    return m;
-}
+Vec2 Centreur::_taille_min_contenu() const { return min_enfants_superposes(); }
 
 float Centreur::_hauteur_pour_largeur(float) const { return _taille_min_contenu().y; }
 

@@ -111,12 +111,6 @@ void Controle::mettre_devant() {
     if (_parent) _parent->deplacer_enfant(this, _parent->_enfants.size());
 }
 
-bool Controle::est_ancetre_de(const Controle* c) const {
-    for (; c; c = c->_parent)
-        if (c == this) return true;
-    return false;
-}
-
 void Controle::rattacher(bool oui) {
     std::vector<Controle*> changes;
     std::vector<Controle*> pile{this};
@@ -269,6 +263,15 @@ std::vector<Controle*> Controle::enfants_disposables() const {
     for (auto& e : _enfants)
         if (e->_visible && !e->_libere) v.push_back(e.get());
     return v;
+}
+
+Vec2 Controle::min_enfants_superposes() const {
+    Vec2 m;
+    for (const Controle* c : enfants_disposables()) {
+        const Vec2 t = c->taille_min_combinee();
+        m = Vec2(std::max(m.x, t.x), std::max(m.y, t.y));
+    }
+    return m;
 }
 
 void Controle::_disposer() {

@@ -89,7 +89,6 @@ public:
     void deplacer_enfant(Controle* c, std::size_t indice);
     // Dessiné au-dessus de ses frères, et touché avant eux.
     void mettre_devant();
-    bool est_ancetre_de(const Controle* c) const;
     // Rattaché à l'arbre d'une application (racine ou calque).
     bool dans_arbre() const { return _dans_arbre; }
 
@@ -155,7 +154,6 @@ public:
     Transformation transformation_globale() const;
     // Le rectangle dessiné, dans le canevas (englobant si la rotation s'en mêle).
     Rect rect_global() const;
-    Vec2 centre_global() const { return rect_global().centre(); }
 
     // --- Entrées
     FiltreSouris filtre_souris() const { return _filtre; }
@@ -246,6 +244,8 @@ protected:
     static void poser(Controle* c, const Rect& r);
     // Les enfants qui comptent pour la mise en page (visibles, pas en cours de libération).
     std::vector<Controle*> enfants_disposables() const;
+    // La plus grande taille minimale combinée de ces enfants, comme s'ils étaient superposés.
+    Vec2 min_enfants_superposes() const;
 
 private:
     void _inserer(std::unique_ptr<Controle> c, std::size_t indice);

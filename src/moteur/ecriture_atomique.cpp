@@ -2,8 +2,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <system_error>
 
 #include "moteur/fichiers.h"
 #include "moteur/operations_fichier.h"
@@ -63,10 +61,4 @@ std::string Fichiers::ecrire_atomiquement(const std::string& chemin, std::string
     // Sans cela le renommage pourrait ne pas survivre à une coupure de courant.
     if (OperationsFichier::synchroniser_dossier(dossier_parent(chemin)) != 0) return std::strerror(errno);
     return {};
-}
-
-bool Fichiers::creer_dossier(const std::string& chemin) {
-    std::error_code ec;
-    std::filesystem::create_directories(chemin, ec);
-    return std::filesystem::is_directory(chemin, ec);
 }

@@ -35,7 +35,6 @@ struct Evenement {
     bool est_pointeur() const {
         return type == TypeEvenement::Appui || type == TypeEvenement::Relache || type == TypeEvenement::Mouvement;
     }
-    bool est_appui(BoutonSouris b) const { return type == TypeEvenement::Appui && bouton == b; }
 
 private:
     bool _gere = false;

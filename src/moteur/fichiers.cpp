@@ -95,6 +95,12 @@ bool Fichiers::existe(const std::string& chemin) {
     return fs::exists(chemin, ec);
 }
 
+bool Fichiers::creer_dossier(const std::string& chemin) {
+    std::error_code ec;
+    fs::create_directories(chemin, ec);
+    return fs::is_directory(chemin, ec);
+}
+
 std::string Fichiers::nom(std::string_view chemin) {
     const auto p = chemin.find_last_of('/');
     return std::string(p == std::string_view::npos ? chemin : chemin.substr(p + 1));

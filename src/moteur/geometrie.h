@@ -70,6 +70,8 @@ struct Transformation {
         sortie = {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
         return true;
     }
+    // Le facteur d'agrandissement moyen (racine du déterminant) : pixels réels par unité.
+    float echelle_moyenne() const { return std::sqrt(std::fabs(a * d - b * c)); }
     // Sans rotation ni cisaillement : les rectangles restent des rectangles alignés.
     bool alignee() const { return b == 0 && c == 0; }
 };

@@ -16,11 +16,7 @@ Rect Marges::interieur() const {
 }
 
 Vec2 Marges::_taille_min_contenu() const {
-    Vec2 m;
-    for (const Controle* c : enfants_disposables()) {
-        const Vec2 t = c->taille_min_combinee();
-        m = Vec2(std::max(m.x, t.x), std::max(m.y, t.y));
-    }
+    const Vec2 m = min_enfants_superposes();
     return Vec2(m.x + _m.gauche + _m.droite, m.y + _m.haut + _m.bas);
 }
 

@@ -60,16 +60,13 @@ void RangeeFlux::_disposer() {
         std::vector<float> mins, ratios;
         for (std::size_t i = ln.debut; i < ln.fin; ++i) {
             mins.push_back(e[i]->taille_min_combinee().x);
-            ratios.push_back(e[i]->dim_h().etendre ? std::max(e[i]->dim_h().ratio, 0.0001f) : 0.0f);
+            ratios.push_back(ratio_extension(e[i]->dim_h()));
         }
         const float ecarts = _ecart_h * static_cast<float>(ln.fin - ln.debut - 1);
         const std::vector<float> l = repartir_extension(mins, ratios, largeur - ecarts);
         float occupe = ecarts;
         for (float v : l) occupe += v;
-        const float libre = std::max(0.0f, largeur - occupe);
-        float x = _alignement == Alignement::Centre ? std::floor(libre / 2)
-                  : _alignement == Alignement::Fin  ? libre
-                                                    : 0;
+        float x = debut_aligne(_alignement, largeur - occupe);
         for (std::size_t i = ln.debut; i < ln.fin; ++i) {
             const float a = std::round(x), b = std::round(x + l[i - ln.debut]);
             placer_dans(e[i], Rect(a, y, b - a, ln.hauteur));

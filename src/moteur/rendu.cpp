@@ -27,6 +27,13 @@ float aire_signee(std::span<const Vec2> p) {
     return a / 2;
 }
 
+// Le rectangle transformé par une transformation alignée, en coordonnées de sortie (bords dans
+// l'ordre même si l'échelle est négative).
+SDL_FRect rect_sortie(const Transformation& t, const Rect& r) {
+    const Vec2 a = t.appliquer(r.position()), b = t.appliquer(Vec2(r.droite(), r.bas()));
+    return SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
 bool dans_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     const auto cote = [](Vec2 p1, Vec2 p2, Vec2 p3) {
         return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y);
@@ -86,7 +93,7 @@ void Rendu::renouveler() {
     generations_vivantes().insert(_generation);
 }
 
-float Rendu::echelle_pixels() const { return std::sqrt(std::fabs(_base.a * _base.d - _base.b * _base.c)); }
+float Rendu::echelle_pixels() const { return _base.echelle_moyenne(); }
 
 void Rendu::commencer(const Couleur& fond) {
     _pile.assign(1, Etage{_base, 1});
@@ -122,8 +129,7 @@ void Rendu::rectangle(const Rect& r, const Couleur& c) {
     if (r.l <= 0 || r.h <= 0 || c.a * opacite() <= 0) return;
     const Transformation& t = transformation();
     if (t.alignee()) {
-        const Vec2 a = t.appliquer(r.position()), b = t.appliquer(Vec2(r.droite(), r.bas()));
-        const SDL_FRect f{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        const SDL_FRect f = rect_sortie(t, r);
         const SDL_Color s = en_sdl(c, opacite());
         SDL_SetRenderDrawColor(_r, s.r, s.g, s.b, s.a);
         SDL_RenderFillRectF(_r, &f);
@@ -135,7 +141,7 @@ void Rendu::rectangle(const Rect& r, const Couleur& c) {
 void Rendu::disque(Vec2 centre, float rayon, const Couleur& c, bool lisse) {
     if (rayon <= 0 || c.a * opacite() <= 0) return;
     const Transformation& t = transformation();
-    const float echelle = std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
+    const float echelle = t.echelle_moyenne();
     if (echelle <= 0) return;
     const float rayon_px = rayon * echelle;
     const int n = std::clamp(static_cast<int>(std::ceil(2 * 3.14159265f * rayon_px / 3)), 12, 256);
@@ -181,8 +187,7 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
     if (t.alignee()) {
         SDL_Texture* st = tex.sdl(*this);
         if (!st) return;
-        const Vec2 a = t.appliquer(dest.position()), b = t.appliquer(Vec2(dest.droite(), dest.bas()));
-        const SDL_FRect f{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        const SDL_FRect f = rect_sortie(t, dest);
         if (f.w <= 0 || f.h <= 0) return;
         const SDL_Rect s{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.l),
                          static_cast<int>(source.h)};
@@ -190,7 +195,7 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
         SDL_SetTextureColorMod(st, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(st, c.a);
         // Une échelle négative retourne l'image.
-        const int retourne = (b.x < a.x ? SDL_FLIP_HORIZONTAL : 0) | (b.y < a.y ? SDL_FLIP_VERTICAL : 0);
+        const int retourne = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (retourne)
             SDL_RenderCopyExF(_r, st, &s, &f, 0, nullptr, static_cast<SDL_RendererFlip>(retourne));
         else

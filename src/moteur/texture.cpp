@@ -5,11 +5,17 @@
 
 #include "moteur/rendu.h"
 
+namespace {
+SDL_ScaleMode mode_sdl(Filtrage f) { return f == Filtrage::Proche ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+}  // namespace
+
 Texture::Texture(ImageRGBA image, Filtrage f) : _image(std::move(image)), _filtrage(f) {}
 
-Texture::~Texture() {
-    // Un rendu détruit a emporté ses textures : seule une texture d'un rendu vivant est à rendre.
+Texture::~Texture() { _lacher(); }
+
+void Texture::_lacher() {
     if (_tex && Rendu::generation_vivante(_generation)) SDL_DestroyTexture(_tex);
+    _tex = nullptr;
 }
 
 std::shared_ptr<Texture> Texture::depuis_image(ImageRGBA image, Filtrage f) {
@@ -18,24 +24,18 @@ std::shared_ptr<Texture> Texture::depuis_image(ImageRGBA image, Filtrage f) {
 
 void Texture::definir_filtrage(Filtrage f) {
     _filtrage = f;
-    if (_tex) SDL_SetTextureScaleMode(_tex, f == Filtrage::Proche ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (_tex) SDL_SetTextureScaleMode(_tex, mode_sdl(f));
 }
 
 void Texture::remplacer(ImageRGBA image) {
-    if (_tex && (image.largeur() != _image.largeur() || image.hauteur() != _image.hauteur())) {
-        if (Rendu::generation_vivante(_generation)) SDL_DestroyTexture(_tex);
-        _tex = nullptr;
-    }
+    if (image.largeur() != _image.largeur() || image.hauteur() != _image.hauteur()) _lacher();
     _image = std::move(image);
     _a_envoyer = true;
 }
 
 SDL_Texture* Texture::sdl(Rendu& r) {
     if (_image.vide()) return nullptr;
-    if (_tex && _generation != r.generation()) {
-        if (Rendu::generation_vivante(_generation)) SDL_DestroyTexture(_tex);
-        _tex = nullptr;
-    }
+    if (_generation != r.generation()) _lacher();
     if (!_tex) {
         _tex = SDL_CreateTexture(r.sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _image.largeur(),
                                  _image.hauteur());
@@ -46,7 +46,7 @@ SDL_Texture* Texture::sdl(Rendu& r) {
         }
         _generation = r.generation();
         SDL_SetTextureBlendMode(_tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(_tex, _filtrage == Filtrage::Proche ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        SDL_SetTextureScaleMode(_tex, mode_sdl(_filtrage));
         _a_envoyer = true;
     }
     if (_a_envoyer) {

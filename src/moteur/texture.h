@@ -34,6 +34,9 @@ public:
     SDL_Texture* sdl(Rendu& r);
 
 private:
+    // Rend la texture SDL à son rendu s'il vit encore (un rendu détruit a emporté les siennes).
+    void _lacher();
+
     ImageRGBA _image;
     Filtrage _filtrage;
     SDL_Texture* _tex = nullptr;
