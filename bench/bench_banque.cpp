@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "banque.h"
+#include "contenu/banque.h"
 
 namespace {
 // Un corpus qui ressemble aux vrais fichiers : en-tête, commentaires, suites de lignes, accents.

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "moteur/etiquette.h"
-#include "moteur/grille.h"
-#include "moteur/harnais.h"
-#include "moteur/image_controle.h"
-#include "moteur/marges.h"
-#include "moteur/panneau.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/arbre/grille.h"
+#include "moteur/systeme/harnais.h"
+#include "moteur/controles/image_controle.h"
+#include "moteur/arbre/marges.h"
+#include "moteur/arbre/panneau.h"
 
 namespace {
 

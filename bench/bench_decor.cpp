@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "decor.h"
-#include "fx.h"
-#include "moteur/calque.h"
-#include "moteur/harnais.h"
-#include "moteur/hasard.h"
-#include "moteur/rendu.h"
+#include "presentation/decor.h"
+#include "presentation/fx.h"
+#include "moteur/arbre/calque.h"
+#include "moteur/systeme/harnais.h"
+#include "moteur/systeme/hasard.h"
+#include "moteur/dessin/rendu.h"
 
 namespace {
 // Le fond seul : la copie de la texture agrandie, rien d'autre.

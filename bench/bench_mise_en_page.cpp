@@ -1,11 +1,11 @@
 // Mesures de la mise en page, du toucher et d'une image calme sur un arbre de la taille d'un écran du jeu.
 #include <benchmark/benchmark.h>
 
-#include "moteur/boite.h"
-#include "moteur/grille.h"
-#include "moteur/harnais.h"
-#include "moteur/marges.h"
-#include "moteur/rangee_flux.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/arbre/grille.h"
+#include "moteur/systeme/harnais.h"
+#include "moteur/arbre/marges.h"
+#include "moteur/arbre/rangee_flux.h"
 
 namespace {
 // Un écran chargé : marges, colonne, grille de 24 cartes de 4 enfants, rangée de 20 tuiles.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "syllabes.h"
+#include "lecture/syllabes.h"
 
 namespace {
 const std::string PAGE =

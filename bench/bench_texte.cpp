@@ -1,8 +1,8 @@
 // Mesures du texte : une légende mesurée (avec ou sans caractère de la face de secours), un paragraphe disposé.
 #include <benchmark/benchmark.h>
 
-#include "moteur/disposition_texte.h"
-#include "moteur/polices.h"
+#include "moteur/dessin/disposition_texte.h"
+#include "moteur/dessin/polices.h"
 
 static void BM_MesurerUneLegende(benchmark::State& s) {
     const char* legende = s.range(0) ? "Jouer  ▶" : "Jouer";

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "banque.h"
+#include "contenu/banque.h"
 #include "jeux/jeux.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "../tests/aide_progression.h"
-#include "moteur/utf8.h"
+#include "moteur/systeme/utf8.h"
 
 namespace {
 // De quoi passer les filtres : les énigmes et les trois mondes des tests.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "moteur/utf8.h"
-#include "syllabes.h"
+#include "moteur/systeme/utf8.h"
+#include "lecture/syllabes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::string texte = Utf8::valide(std::string_view(reinterpret_cast<const char*>(donnees), taille));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "moteur/controle.h"
-#include "moteur/rendu.h"
+#include "moteur/arbre/controle.h"
+#include "moteur/dessin/rendu.h"
 
 // Un contrôle vide de taille minimale donnée.
 std::unique_ptr<Controle> bloc(float l, float h, const std::string& nom = "");

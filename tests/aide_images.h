@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "moteur/geometrie.h"
-#include "moteur/image_rgba.h"
-#include "moteur/style_cadre.h"
-#include "moteur/texture.h"
+#include "moteur/arbre/geometrie.h"
+#include "moteur/dessin/image_rgba.h"
+#include "moteur/dessin/style_cadre.h"
+#include "moteur/dessin/texture.h"
 
 // Pixels exactement de cette couleur (0xRRGGBBAA) dans une zone (toute l'image par défaut).
 int compter_pixels(const ImageRGBA& img, std::uint32_t rgba, Rect zone = Rect(0, 0, 1e9f, 1e9f));

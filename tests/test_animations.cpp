@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "aide_controles.h"
-#include "moteur/animation.h"
-#include "moteur/boite.h"
-#include "moteur/harnais.h"
+#include "moteur/arbre/animation.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/systeme/harnais.h"
 
 TEST(Courbes, BornesEtSymetries) {
     const FormeCourbe formes[] = {FormeCourbe::Lineaire, FormeCourbe::Quad, FormeCourbe::Cubique, FormeCourbe::Sinus,

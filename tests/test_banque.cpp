@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "aide_dossier.h"
-#include "banque.h"
-#include "moteur/hasard.h"
-#include "moteur/utf8.h"
+#include "contenu/banque.h"
+#include "moteur/systeme/hasard.h"
+#include "moteur/systeme/utf8.h"
 
 using Liste = std::vector<std::string>;
 

@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 #include "aide_images.h"
-#include "moteur/bouton.h"
-#include "moteur/harnais.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/systeme/harnais.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "banque.h"
+#include "contenu/banque.h"
 #include "jeux/jeux.h"
-#include "moteur/fichiers.h"
+#include "moteur/systeme/fichiers.h"
 #include "principal/jeu_principal.h"
-#include "syllabes.h"
+#include "lecture/syllabes.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "decor.h"
-#include "ui.h"
+#include "presentation/decor.h"
+#include "presentation/ui.h"
 
 namespace {
 struct Scene {

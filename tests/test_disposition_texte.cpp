@@ -1,7 +1,7 @@
 // Disposition du texte stylé avec les vraies polices : retours à la ligne, sauts, centrage, hauteurs.
 #include <gtest/gtest.h>
 
-#include "moteur/disposition_texte.h"
+#include "moteur/dessin/disposition_texte.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "aide_donnees.h"
-#include "moteur/fichiers.h"
-#include "moteur/operations_fichier.h"
+#include "moteur/systeme/fichiers.h"
+#include "moteur/systeme/operations_fichier.h"
 #include "principal/jeu_principal.h"
 
 namespace {

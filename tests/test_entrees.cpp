@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include "aide_controles.h"
-#include "moteur/harnais.h"
+#include "moteur/systeme/harnais.h"
 
 namespace {
 using Journal = std::vector<std::string>;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "aide_images.h"
-#include "moteur/boite.h"
-#include "moteur/centreur.h"
-#include "moteur/etiquette.h"
-#include "moteur/harnais.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/arbre/centreur.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/systeme/harnais.h"
 
 namespace {
 

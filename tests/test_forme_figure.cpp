@@ -3,7 +3,7 @@
 
 #include <numbers>
 
-#include "forme.h"
+#include "contenu/forme.h"
 
 namespace {
 void expect_proche(Vec2 a, Vec2 b, const char* quoi) {

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "forme.h"
+#include "contenu/forme.h"
 
 TEST(FormeGrammaire, JetonsDeForme) {
     struct Cas { const char* texte; bool forme; };

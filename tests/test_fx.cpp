@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "fx.h"
-#include "moteur/hasard.h"
+#include "presentation/fx.h"
+#include "moteur/systeme/hasard.h"
 
 namespace {
 class FxTest : public ::testing::Test {

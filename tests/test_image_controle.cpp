@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "aide_images.h"
-#include "moteur/harnais.h"
-#include "moteur/image_controle.h"
-#include "moteur/rectangle_couleur.h"
-#include "moteur/separateur.h"
+#include "moteur/systeme/harnais.h"
+#include "moteur/controles/image_controle.h"
+#include "moteur/controles/rectangle_couleur.h"
+#include "moteur/controles/separateur.h"
 
 namespace {
 std::shared_ptr<Texture> rouge_bleu(int l, int h) {

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "aide_controles.h"
-#include "moteur/boite.h"
-#include "moteur/centreur.h"
-#include "moteur/espaceur.h"
-#include "moteur/grille.h"
-#include "moteur/harnais.h"
-#include "moteur/marges.h"
-#include "moteur/panneau.h"
-#include "moteur/rangee_flux.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/arbre/centreur.h"
+#include "moteur/arbre/espaceur.h"
+#include "moteur/arbre/grille.h"
+#include "moteur/systeme/harnais.h"
+#include "moteur/arbre/marges.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/arbre/rangee_flux.h"
 
 namespace {
 std::string texte(const Rect& r) {

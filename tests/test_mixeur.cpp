@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "moteur/fichiers.h"
-#include "moteur/flux_audio.h"
-#include "moteur/lecteur.h"
-#include "moteur/mixeur.h"
+#include "moteur/systeme/fichiers.h"
+#include "moteur/audio/flux_audio.h"
+#include "moteur/audio/lecteur.h"
+#include "moteur/audio/mixeur.h"
 
 namespace {
 constexpr double PI = 3.14159265358979323846;

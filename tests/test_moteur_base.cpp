@@ -1,9 +1,9 @@
 // Les briques de base du moteur : UTF-8, couleurs, images logicielles.
 #include <gtest/gtest.h>
 
-#include "moteur/couleur.h"
-#include "moteur/image_rgba.h"
-#include "moteur/utf8.h"
+#include "moteur/dessin/couleur.h"
+#include "moteur/dessin/image_rgba.h"
+#include "moteur/systeme/utf8.h"
 
 TEST(Utf8, CompteLesCaracteresEtRemplaceLesOctetsInvalides) {
     EXPECT_EQ(Utf8::longueur("é"), 1u);

@@ -1,7 +1,7 @@
 // Pixel : l'image des cadres pixel par pixel, la remontée du texte, la pointe de bulle.
 #include <gtest/gtest.h>
 
-#include "pixel.h"
+#include "presentation/pixel.h"
 
 namespace {
 const Couleur FOND = Couleur::rgb(0x2a9d8f);

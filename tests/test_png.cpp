@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "moteur/png.h"
+#include "moteur/dessin/png.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "moteur/polices.h"
-#include "moteur/utf8.h"
+#include "moteur/dessin/polices.h"
+#include "moteur/systeme/utf8.h"
 
 TEST(Polices, UnTexteTrameUneFoisPuisServiDuCache) {
     const Couleur blanc = Couleur::rgb(0xffffff);

@@ -10,12 +10,12 @@
 
 #include "aide_donnees.h"
 #include "aide_progression.h"
-#include "moteur/mixeur.h"
-#include "moteur/operations_fichier.h"
-#include "moteur/plateforme.h"
+#include "moteur/audio/mixeur.h"
+#include "moteur/systeme/operations_fichier.h"
+#include "moteur/systeme/plateforme.h"
 #include "principal/jeu_principal.h"
-#include "son.h"
-#include "syllabes.h"
+#include "son/son.h"
+#include "lecture/syllabes.h"
 
 namespace {
 std::string decrire(const std::map<std::string, int>& m) {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "aide_controles.h"
-#include "moteur/harnais.h"
-#include "moteur/panneau.h"
-#include "moteur/rendu.h"
-#include "moteur/texture.h"
+#include "moteur/systeme/harnais.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/dessin/rendu.h"
+#include "moteur/dessin/texture.h"
 
 namespace {
 constexpr std::uint32_t NOIR = 0x000000ff, BLANC = 0xffffffff, ROUGE = 0xff0000ff, VERT = 0x00ff00ff, BLEU = 0x0000ffff,

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "aide_dossier.h"
-#include "moteur/fichiers.h"
-#include "moteur/flux_audio.h"
-#include "moteur/lecteur.h"
-#include "moteur/mixeur.h"
-#include "moteur/harnais.h"
-#include "son.h"
+#include "moteur/systeme/fichiers.h"
+#include "moteur/audio/flux_audio.h"
+#include "moteur/audio/lecteur.h"
+#include "moteur/audio/mixeur.h"
+#include "moteur/systeme/harnais.h"
+#include "son/son.h"
 
 namespace fs = std::filesystem;
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "moteur/decodeur_ogg.h"
-#include "moteur/fichiers.h"
-#include "moteur/flux_audio.h"
-#include "moteur/mixeur.h"
-#include "son.h"
+#include "moteur/audio/decodeur_ogg.h"
+#include "moteur/systeme/fichiers.h"
+#include "moteur/audio/flux_audio.h"
+#include "moteur/audio/mixeur.h"
+#include "son/son.h"
 
 namespace {
 const char* const EFFETS[] = {"clic", "erreur", "bonne", "plop", "carte", "livre", "page", "bravo", "etoile", "fanfare"};

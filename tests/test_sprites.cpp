@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "sprites.h"
+#include "presentation/sprites.h"
 
 TEST(Sprites, GrillesBienFormees) {
     EXPECT_EQ(Sprites::PALETTE.size(), 36u);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "moteur/hasard.h"
-#include "moteur/utf8.h"
-#include "syllabes.h"
+#include "moteur/systeme/hasard.h"
+#include "moteur/systeme/utf8.h"
+#include "lecture/syllabes.h"
 
 namespace {
 const Couleur BLEU = Couleur::rgb(0x1d5bd8);

@@ -1,17 +1,17 @@
 // UI : boutons (contour, cadres d'état, même hauteur enfoncé), couleur des étiquettes, fiche, bulle, icône.
 #include <gtest/gtest.h>
 
-#include "moteur/bouton.h"
-#include "moteur/centreur.h"
-#include "moteur/etiquette.h"
-#include "moteur/harnais.h"
-#include "moteur/image_controle.h"
-#include "moteur/panneau.h"
-#include "moteur/separateur.h"
-#include "pixel.h"
-#include "sprites.h"
-#include "syllabes.h"
-#include "ui.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/arbre/centreur.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/systeme/harnais.h"
+#include "moteur/controles/image_controle.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/controles/separateur.h"
+#include "presentation/pixel.h"
+#include "presentation/sprites.h"
+#include "lecture/syllabes.h"
+#include "presentation/ui.h"
 
 namespace {
 // Les étiquettes (dans l'ordre de l'arbre) sous un contrôle.

@@ -1,7 +1,7 @@
 // Vuraz : l'image montrée à chaque instant, les états et leur fin, l'agrandissement et le placement.
 #include <gtest/gtest.h>
 
-#include "vuraz.h"
+#include "presentation/vuraz.h"
 
 namespace {
 struct Theme {

@@ -1,5 +1,5 @@
 // Aperçu « demo » : l'écran de démonstration de la couche plateforme, un bouton survolé.
-#include "moteur/demonstration.h"
+#include "presentation/demonstration.h"
 #include "registre_apercus.h"
 
 namespace {

@@ -3,22 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "decor.h"
-#include "forme.h"
-#include "fx.h"
-#include "moteur/bouton.h"
-#include "moteur/centreur.h"
-#include "moteur/etiquette.h"
-#include "moteur/hasard.h"
-#include "moteur/image_controle.h"
-#include "moteur/panneau.h"
-#include "moteur/rectangle_couleur.h"
-#include "moteur/rendu.h"
-#include "pixel.h"
+#include "presentation/decor.h"
+#include "contenu/forme.h"
+#include "presentation/fx.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/arbre/centreur.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/systeme/hasard.h"
+#include "moteur/controles/image_controle.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/controles/rectangle_couleur.h"
+#include "moteur/dessin/rendu.h"
+#include "presentation/pixel.h"
 #include "registre_apercus.h"
-#include "sprites.h"
-#include "ui.h"
-#include "vuraz.h"
+#include "presentation/sprites.h"
+#include "presentation/ui.h"
+#include "presentation/vuraz.h"
 
 namespace {
 // Un contrôle qui se dessine par une fonction : les planches de pièces détachées.

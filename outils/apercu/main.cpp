@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "moteur/png.h"
+#include "moteur/dessin/png.h"
 #include "registre_apercus.h"
 
 int main(int argc, char** argv) {

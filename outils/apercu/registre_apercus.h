@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "moteur/harnais.h"
+#include "moteur/systeme/harnais.h"
 
 struct Apercu {
     std::string nom;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "moteur/animation.h"
-#include "moteur/application.h"
-#include "moteur/boite.h"
+#include "moteur/arbre/animation.h"
+#include "moteur/systeme/application.h"
+#include "moteur/arbre/boite.h"
 
 namespace {
 class Carre : public Controle {

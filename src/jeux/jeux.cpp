@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "forme.h"
+#include "contenu/forme.h"
 #include "jeux/cocher.h"
 #include "jeux/intrus.h"
 #include "jeux/lettres.h"
@@ -20,8 +20,8 @@
 #include "jeux/suite.h"
 #include "jeux/tri.h"
 #include "jeux/trou.h"
-#include "moteur/utf8.h"
-#include "syllabes.h"
+#include "moteur/systeme/utf8.h"
+#include "lecture/syllabes.h"
 
 const std::array<std::string_view, 11> Jeux::NOMS = {
     "quiz", "trou", "ordre", "tri", "intrus", "cocher", "suite", "paires", "memoire", "lettres", "regle"};

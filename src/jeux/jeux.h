@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "banque.h"
+#include "contenu/banque.h"
 
 class Jeux {
 public:

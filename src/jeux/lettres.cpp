@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "jeux/jeux.h"
-#include "moteur/utf8.h"
+#include "moteur/systeme/utf8.h"
 
 std::string Lettres::verifier(const Bloc& b) {
     std::string mot = Jeux::simple(Banque::premiere_valeur(b, "mot"));

@@ -1,7 +1,7 @@
 // Tri : deux à quatre paniers, chacun avec un nom en texte et au moins un mot.
 #include "jeux/tri.h"
 
-#include "forme.h"
+#include "contenu/forme.h"
 
 std::string Tri::verifier(const Bloc& b) {
     const auto* paniers = b.champs.trouver("panier");

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "banque.h"
+#include "contenu/banque.h"
 
 class Tri {
 public:

@@ -7,13 +7,13 @@
 #include <utility>
 #include <map>
 
-#include "decor.h"
+#include "presentation/decor.h"
 #include "jeux/jeux.h"
-#include "moteur/fichiers.h"
-#include "moteur/journal.h"
+#include "moteur/systeme/fichiers.h"
+#include "moteur/systeme/journal.h"
 #include "principal/jeu_principal.h"
-#include "syllabes.h"
-#include "ui.h"
+#include "lecture/syllabes.h"
+#include "presentation/ui.h"
 
 namespace {
 std::string sans_extension(const std::string& nom) {

@@ -10,8 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "banque.h"
-#include "moteur/couleur.h"
+#include "contenu/banque.h"
+#include "moteur/dessin/couleur.h"
 
 class Son;
 

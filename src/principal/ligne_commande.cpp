@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "moteur/application.h"
-#include "moteur/demonstration.h"
+#include "moteur/systeme/application.h"
+#include "presentation/demonstration.h"
 #include "principal/jeu_principal.h"
-#include "son.h"
+#include "son/son.h"
 
 std::vector<std::string> arguments_utilisateur(int argc, char** argv) {
     std::vector<std::string> tous(argv + (argc > 0 ? 1 : 0), argv + argc);

@@ -8,13 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "jeux/jeux.h"
-#include "moteur/fichiers.h"
-#include "moteur/journal.h"
-#include "moteur/operations_fichier.h"
-#include "moteur/plateforme.h"
+#include "moteur/systeme/fichiers.h"
+#include "moteur/systeme/journal.h"
+#include "moteur/systeme/operations_fichier.h"
+#include "moteur/systeme/plateforme.h"
 #include "principal/jeu_principal.h"
-#include "son.h"
-#include "syllabes.h"
+#include "son/son.h"
+#include "lecture/syllabes.h"
 
 // Lu dans un objet trié : l'objet ordonné cherche chaque clé de bout en bout, et un fichier de
 // 100 000 clés prendrait des minutes. L'ordre des clés ne compte qu'à l'écriture.

@@ -1,0 +1,204 @@
+// Syl : le texte balisé rendu en segments colorés, syllabe par syllabe.
+#include "lecture/syllabes.h"
+
+#include <algorithm>
+
+#include "moteur/systeme/utf8.h"
+
+bool Syl::actif = true;
+const Couleur Syl::c1 = Couleur::rgb(0x1d5bd8);
+const Couleur Syl::ROUGE = Couleur::rgb(0xd42a3c);
+const Couleur Syl::ORANGE = Couleur::rgb(0xd9610c);
+Couleur Syl::c2 = Couleur::rgb(0xd42a3c);
+bool Syl::muettes_auto = true;
+
+const Couleur Syl::MUET = Couleur::rgb(0xa8a294);
+const Couleur Syl::TEXTE = Couleur::rgb(0x2b2a33);
+const Couleur Syl::TROU = Couleur::rgb(0xe09a00);
+
+const std::array<std::string_view, 49> Syl::EXCEPTIONS = {
+    "bus",   "ours",  "os",    "as",     "fils",   "sens",  "mars",   "cactus",      "tennis", "hélas",
+    "maïs",  "oasis", "iris",  "lys",    "vis",    "atlas", "virus",  "sept",        "huit",   "net",
+    "ouest", "août",  "zut",   "chut",   "mat",    "brut",  "scout",  "sud",         "six",    "dix",
+    "index", "lynx",  "cap",   "stop",   "hop",    "slip",  "plus",   "tous",        "but",    "test",
+    "rhinocéros", "concept", "exact", "direct", "correct", "express", "ananas", "albatros", "chips",
+};
+
+// Les segments sont rendus tels quels : nos étiquettes ne lisent aucune balise dans le texte,
+// un « [ » s'affiche donc sans échappement.
+namespace {
+using Vue = std::u32string_view;
+
+constexpr char32_t ESPACE_INSECABLE = 0x00A0;
+
+bool est_separateur(char32_t c) { return c == ' ' || c == '\n' || c == '\t' || c == ESPACE_INSECABLE; }
+bool est_ponct_fin(char32_t c) {
+    return c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?' || c == 0x00BB || c == '"' ||
+           c == 0x2026 || c == ')';
+}
+bool est_ponct_debut(char32_t c) { return c == 0x00AB || c == '"' || c == '('; }
+bool est_balise(char32_t c) { return c == '/' || c == '(' || c == ')'; }
+bool est_finale_muette(char32_t c) {
+    c = Utf8::minuscule(c);
+    return c == 't' || c == 'd' || c == 's' || c == 'x' || c == 'p';
+}
+
+std::u32string sans_balises(Vue s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (char32_t c : s)
+        if (!est_balise(c)) out += c;
+    return out;
+}
+
+std::u32string minuscules(Vue s) {
+    std::u32string out(s);
+    for (char32_t& c : out) c = Utf8::minuscule(c);
+    return out;
+}
+
+// Un morceau dans une couleur : chaque « _ » devient un trou, les bouts non vides des segments.
+void sortir(TexteStyle& out, Vue piece, const Couleur& couleur) {
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i <= piece.size(); ++i) {
+        if (i < piece.size() && piece[i] != '_') continue;
+        if (i > debut) out.push_back(Segment{Utf8::encoder(piece.substr(debut, i - debut)), couleur});
+        if (i < piece.size()) out.push_back(Segment{"   ", Syl::TROU, true});
+        debut = i + 1;
+    }
+}
+
+// Grisage automatique des finales muettes ; rend le corps tel quel quand l'auteur a décidé.
+std::u32string griser_finales(Vue corps) {
+    const bool barre_finale = !corps.empty() && corps.back() == '/';
+    const Vue reste = barre_finale ? corps.substr(0, corps.size() - 1) : corps;
+    if (reste.empty() || reste.back() == ')' || reste.back() == '_') return std::u32string(corps);
+    const std::size_t barre = reste.rfind('/');
+    const Vue syllabe = barre == Vue::npos ? reste : reste.substr(barre + 1);
+    if (syllabe.find_first_of(U"()_") != Vue::npos) return std::u32string(corps);
+
+    std::u32string mot = minuscules(sans_balises(reste));
+    if (const std::size_t apostrophe = mot.rfind('\''); apostrophe != std::u32string::npos)
+        mot.erase(0, apostrophe + 1);
+    const std::string mot8 = Utf8::encoder(mot);
+    const bool exception = std::find(Syl::EXCEPTIONS.begin(), Syl::EXCEPTIONS.end(), mot8) != Syl::EXCEPTIONS.end();
+    if (minuscules(syllabe).ends_with(U"ent") || exception || (mot8.ends_with("bus") && mot8 != "abus"))
+        return std::u32string(corps);
+
+    std::size_t n = 0;
+    while (n < syllabe.size() && est_finale_muette(syllabe[syllabe.size() - 1 - n])) ++n;
+    if (n == 0 || n == syllabe.size()) return std::u32string(corps);
+
+    std::u32string out(reste.substr(0, reste.size() - n));
+    out += '(';
+    out += reste.substr(reste.size() - n);
+    out += ')';
+    if (barre_finale) out += '/';
+    return out;
+}
+
+// Le parcours : syllabes en couleurs alternées, groupes entre parenthèses en gris.
+void parcourir(TexteStyle& out, Vue corps) {
+    int syllabe = 0;
+    bool muet = false;
+    std::size_t debut = 0;
+    const auto couleur = [&] { return syllabe % 2 == 0 ? Syl::c1 : Syl::c2; };
+    for (std::size_t i = 0; i < corps.size(); ++i) {
+        const char32_t c = corps[i];
+        if (!est_balise(c)) continue;
+        const Vue tampon = corps.substr(debut, i - debut);
+        if (c == '/') {
+            sortir(out, tampon, couleur());
+            ++syllabe;
+        } else if (c == '(') {
+            sortir(out, tampon, couleur());
+            muet = true;
+        } else {
+            sortir(out, tampon, Syl::MUET);
+            muet = false;
+        }
+        debut = i + 1;
+    }
+    sortir(out, corps.substr(debut), muet ? Syl::MUET : couleur());
+}
+
+// Un mot : ponctuation détachée, puis corps colorié (ou simple) et ponctuation finale.
+void rendre_mot(TexteStyle& out, Vue jeton) {
+    std::size_t a = 0;
+    std::size_t b = jeton.size();
+    std::size_t ouvrantes = 0;
+    std::size_t fermantes = 0;
+    std::size_t premiere_fermante = Vue::npos;
+    for (std::size_t i = 0; i < jeton.size(); ++i) {
+        if (jeton[i] == '(') ++ouvrantes;
+        if (jeton[i] == ')') {
+            if (fermantes++ == 0) premiere_fermante = i;
+        }
+    }
+
+    // Pour les parenthèses déséquilibrées, on apparie par nombre : « cha(t)) » rend la « ) »
+    // d'une remarque, « (mè/r(e) » garde la « ) » de son groupe muet. Le reste suit les cinq règles.
+    while (b - a > 1) {
+        const char32_t premier = jeton[a];
+        const char32_t dernier = jeton[b - 1];
+        if (est_ponct_fin(dernier) && dernier != ')') {
+            --b;
+        } else if (est_ponct_debut(premier) && premier != '(') {
+            ++a;
+        } else if (premier == '(' && premiere_fermante == b - 1) {
+            ++a;
+            --ouvrantes;
+            if (ouvrantes >= fermantes) continue;  // la « ) » fermait un groupe intérieur : elle reste
+            --b;
+            --fermantes;
+            premiere_fermante = Vue::npos;
+        } else if (premier == '(' && fermantes == 0) {
+            ++a;
+            --ouvrantes;
+        } else if (dernier == ')' && (ouvrantes == 0 || fermantes > ouvrantes)) {
+            --b;
+            if (--fermantes == 0) premiere_fermante = Vue::npos;
+        } else {
+            break;
+        }
+    }
+    const Vue avant = jeton.substr(0, a);
+    const Vue corps = jeton.substr(a, b - a);
+    const Vue apres = jeton.substr(b);
+
+    sortir(out, avant, Syl::TEXTE);
+    if (std::all_of(corps.begin(), corps.end(), est_balise)) {
+        sortir(out, corps, Syl::TEXTE);
+    } else if (!Syl::actif || std::find_if(corps.begin(), corps.end(), [](char32_t c) {
+                                  return c == '/' || c == '(';
+                              }) == corps.end()) {
+        sortir(out, sans_balises(corps), Syl::TEXTE);
+    } else if (Syl::muettes_auto) {
+        parcourir(out, griser_finales(corps));
+    } else {
+        parcourir(out, corps);
+    }
+    sortir(out, apres, Syl::TEXTE);
+}
+}  // namespace
+
+TexteStyle Syl::bb(std::string_view s) {
+    const std::u32string texte = Utf8::decoder(s);
+    const Vue v(texte);
+    TexteStyle out;
+    // Estimation pour un texte courant (moins d'un segment pour deux caractères), bornée :
+    // un texte énorme ne doit pas réserver des centaines de mégaoctets d'avance.
+    out.reserve(std::min<std::size_t>(v.size() / 2 + 1, 1024));
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i <= v.size(); ++i) {
+        if (i < v.size() && !est_separateur(v[i])) continue;
+        if (i > debut) rendre_mot(out, v.substr(debut, i - debut));
+        if (i < v.size()) out.push_back(Segment{Utf8::encoder(v[i]), TEXTE});
+        debut = i + 1;
+    }
+    return out;
+}
+
+void Syl::choisir_palette(int p) { c2 = p <= 0 ? ROUGE : ORANGE; }
+
+int Syl::palette() { return c2 == ORANGE ? 1 : 0; }

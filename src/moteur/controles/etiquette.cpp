@@ -1,0 +1,140 @@
+// Etiquette : disposition en cache par largeur, couleur de l'étiquette, dessin des morceaux tramés.
+#include "moteur/controles/etiquette.h"
+
+#include "moteur/dessin/rendu.h"
+#include "moteur/systeme/utf8.h"
+
+namespace {
+bool est_couleur_texte(const Couleur& c) {
+    return c.r8() == 0x2b && c.g8() == 0x2a && c.b8() == 0x33 && c.a8() == 255;
+}
+}  // namespace
+
+Etiquette::Etiquette() { definir_nom("etiquette"); }
+
+Etiquette::Etiquette(TexteStyle texte, int taille) : Etiquette() {
+    _p.taille = taille;
+    definir_texte(std::move(texte));
+}
+
+void Etiquette::_changer() {
+    _libre_valide = false;
+    _dispo_valide = false;
+    demander_mise_en_page();
+}
+
+void Etiquette::definir_texte(TexteStyle texte) {
+    // Des octets invalides deviennent U+FFFD : la fonte ne reçoit que de l'UTF-8 propre.
+    for (Segment& s : texte) s.texte = Utf8::valide(s.texte);
+    if (texte == _texte) return;
+    _texte = std::move(texte);
+    _changer();
+}
+
+void Etiquette::definir_texte_simple(const std::string& texte) { definir_texte({Segment{texte, TEXTE}}); }
+
+std::string Etiquette::texte_brut() const {
+    std::string s;
+    for (const Segment& g : _texte) s += g.texte;
+    return s;
+}
+
+void Etiquette::definir_taille_police(int taille) {
+    if (taille == _p.taille || taille <= 0) return;
+    _p.taille = taille;
+    _changer();
+}
+
+void Etiquette::definir_faces(std::string reguliere, std::string grasse) {
+    if (reguliere == _p.face && grasse == _p.face_grasse) return;
+    _p.face = std::move(reguliere);
+    _p.face_grasse = std::move(grasse);
+    _changer();
+}
+
+void Etiquette::definir_centre(bool oui) {
+    if (oui == _p.centre) return;
+    _p.centre = oui;
+    _changer();
+}
+
+void Etiquette::definir_retour_auto(bool oui) {
+    if (oui == _p.retour_auto) return;
+    _p.retour_auto = oui;
+    _changer();
+}
+
+void Etiquette::definir_couleur(const Couleur& c) {
+    if (c == _couleur) return;
+    _couleur = c;
+    _trames_version = -1;  // mêmes places, autres textures
+}
+
+void Etiquette::definir_fond(StyleCadre s) {
+    if (s == _fond) return;
+    _fond = std::move(s);
+    _changer();
+}
+
+Couleur Etiquette::couleur_montree(const Segment& s) const {
+    return est_couleur_texte(s.couleur) ? _couleur : s.couleur;
+}
+
+const TexteDispose& Etiquette::_disposer_a(float largeur_texte) const {
+    if (!_p.retour_auto && !_p.centre) largeur_texte = 0;  // la largeur ne change rien
+    if (!_dispo_valide || _dispo_largeur != largeur_texte) {
+        ParametresTexte p = _p;
+        p.largeur = largeur_texte;
+        _dispo = disposer_texte(_texte, p);
+        _dispo_largeur = largeur_texte;
+        _dispo_valide = true;
+        ++_version_dispo;
+    }
+    return _dispo;
+}
+
+const TexteDispose& Etiquette::disposition() const { return _disposer_a(std::max(0.0f, taille().x - _marges_h())); }
+
+Vec2 Etiquette::_taille_min_contenu() const {
+    if (!_libre_valide) {
+        ParametresTexte p = _p;
+        p.largeur = 0;
+        p.retour_auto = false;
+        _libre = disposer_texte(_texte, p);
+        _libre_valide = true;
+    }
+    const float l = _p.retour_auto ? 0.0f : std::ceil(_libre.largeur);
+    return Vec2(l + _marges_h(), std::ceil(_libre.hauteur) + _marges_v());
+}
+
+float Etiquette::_hauteur_pour_largeur(float largeur) const {
+    if (!_p.retour_auto) return _taille_min_contenu().y;
+    return std::ceil(_disposer_a(std::max(0.0f, largeur - _marges_h())).hauteur) + _marges_v();
+}
+
+void Etiquette::_dessiner(Rendu& r) {
+    _fond.dessiner(r, Rect(Vec2(), taille()));
+    const TexteDispose& d = disposition();
+    // Le texte est tramé à l'échelle des pixels de la sortie, pas à celle des animations.
+    const float echelle = r.echelle_pixels();
+    if (_trames_version != _version_dispo || _trames_echelle != echelle) {
+        _trames.clear();
+        for (const LigneTexte& l : d.lignes)
+            for (const MorceauTexte& m : l.morceaux)
+                _trames.push_back(Polices::trame(m.face, m.taille, m.texte, couleur_montree(_texte[m.segment]), 0,
+                                                 Couleur(), echelle));
+        _trames_version = _version_dispo;
+        _trames_echelle = echelle;
+    }
+    const Vec2 o(_fond.contenu.gauche, _fond.contenu.haut);
+    std::size_t i = 0;
+    for (const LigneTexte& l : d.lignes)
+        for (const MorceauTexte& m : l.morceaux) {
+            const TexteTrame& t = _trames[i++];
+            if (t.texture) r.texture(*t.texture, Rect(o.x + m.x, o.y + m.y, t.largeur, t.hauteur));
+            if (m.souligne)
+                r.rectangle(Rect(o.x + m.x, o.y + m.ligne_base + decalage_soulignement(m.taille), m.largeur,
+                                 epaisseur_soulignement(m.taille)),
+                            couleur_montree(_texte[m.segment]));
+        }
+}

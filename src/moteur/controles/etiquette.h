@@ -1,0 +1,80 @@
+// Etiquette : le contrôle qui montre du texte stylé (centré ou non, retour à la ligne ou non).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "moteur/arbre/controle.h"
+#include "moteur/dessin/disposition_texte.h"
+#include "moteur/dessin/style_cadre.h"
+#include "moteur/dessin/texte_style.h"
+
+// Sa hauteur suit son contenu à la largeur reçue. Sans retour à la ligne, sa largeur minimale est
+// celle du texte ; avec, elle n'en a pas (elle prend la largeur que son conteneur lui donne). Les
+// segments de la couleur TEXTE (2b2a33, exactement) sont montrés dans la couleur de l'étiquette ;
+// les autres gardent la leur. Aucun balisage : chaque caractère est montré tel quel.
+class Etiquette : public Controle {
+public:
+    static constexpr Couleur TEXTE = Couleur::rgb(0x2b2a33);
+
+    Etiquette();
+    explicit Etiquette(TexteStyle texte, int taille = 36);
+
+    // --- Contenu
+    const TexteStyle& texte() const { return _texte; }
+    void definir_texte(TexteStyle texte);
+    // Un seul segment de la couleur TEXTE.
+    void definir_texte_simple(const std::string& texte);
+    // Le texte sans styles (les segments bout à bout).
+    std::string texte_brut() const;
+
+    // --- Style
+    int taille_police() const { return _p.taille; }
+    void definir_taille_police(int taille);
+    const std::string& face() const { return _p.face; }
+    const std::string& face_grasse() const { return _p.face_grasse; }
+    void definir_faces(std::string reguliere, std::string grasse);
+    bool centre() const { return _p.centre; }
+    void definir_centre(bool oui);
+    bool retour_auto() const { return _p.retour_auto; }
+    void definir_retour_auto(bool oui);
+    const Couleur& couleur() const { return _couleur; }
+    void definir_couleur(const Couleur& c);
+    // Un fond encadré ; ses marges de contenu entourent le texte.
+    const StyleCadre& fond() const { return _fond; }
+    void definir_fond(StyleCadre s);
+
+    // La couleur dans laquelle un segment est montré.
+    Couleur couleur_montree(const Segment& s) const;
+    // La disposition à la largeur actuelle (repère du texte, sans les marges du fond).
+    const TexteDispose& disposition() const;
+
+protected:
+    Vec2 _taille_min_contenu() const override;
+    float _hauteur_pour_largeur(float largeur) const override;
+    void _dessiner(Rendu& r) override;
+
+private:
+    const TexteDispose& _disposer_a(float largeur_texte) const;
+    void _changer();
+    float _marges_h() const { return _fond.contenu.gauche + _fond.contenu.droite; }
+    float _marges_v() const { return _fond.contenu.haut + _fond.contenu.bas; }
+
+    TexteStyle _texte;
+    ParametresTexte _p;
+    Couleur _couleur = TEXTE;
+    StyleCadre _fond;
+
+    // Dispositions en cache : à largeur illimitée (taille minimale), et à la dernière largeur.
+    mutable bool _libre_valide = false;
+    mutable TexteDispose _libre;
+    mutable bool _dispo_valide = false;
+    mutable float _dispo_largeur = -1;
+    mutable TexteDispose _dispo;
+
+    // Les textes tramés des morceaux de la dernière disposition dessinée : une image stable ne
+    // cherche même pas dans le cache des polices.
+    mutable long long _version_dispo = 0;
+    std::vector<TexteTrame> _trames;
+    long long _trames_version = -1;
+    float _trames_echelle = 0;
+};

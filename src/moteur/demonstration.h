@@ -1,8 +1,0 @@
-// Écran de démonstration de la couche plateforme (le jeu le montre tant que l'écran titre manque).
-#pragma once
-
-#include "moteur/bouton.h"
-#include "moteur/controle.h"
-
-// Construit l'écran sous `racine` ; rend le bouton à survoler pour montrer l'état « survol ».
-Bouton* construire_demonstration(Controle& racine);

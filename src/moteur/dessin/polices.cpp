@@ -1,0 +1,318 @@
+// Polices : chargement paresseux des fontes, face de secours, mesure, tramage des textes et leur cache.
+#include "moteur/dessin/polices.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "moteur/systeme/fichiers.h"
+#include "moteur/systeme/utf8.h"
+
+namespace {
+
+// Au-delà, on jette la moitié la moins récemment servie : des textes changeants (indices, minuteries)
+// ne doivent pas remplir la mémoire.
+constexpr std::size_t TRAMES_MAX = 3000;
+
+struct CleTrame {
+    std::string face, texte;
+    int taille_px, contour_px;
+    std::uint32_t couleur, couleur_contour;
+
+    bool operator==(const CleTrame&) const = default;
+};
+
+struct HacheTrame {
+    std::size_t operator()(const CleTrame& c) const {
+        std::size_t h = std::hash<std::string>()(c.texte);
+        auto melanger = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        melanger(std::hash<std::string>()(c.face));
+        melanger(static_cast<std::size_t>(c.taille_px) * 131 + c.contour_px);
+        melanger((static_cast<std::size_t>(c.couleur) << 32) ^ c.couleur_contour);
+        return h;
+    }
+};
+
+struct EntreeTrame {
+    TexteTrame trame;
+    std::uint64_t usage = 0;
+};
+
+struct Etat {
+    bool ttf_pret = false;
+    // Comparaison transparente : une fonte déjà ouverte se trouve sans copier le nom de sa face.
+    std::map<std::tuple<std::string, int, int>, TTF_Font*, std::less<>> fontes;
+    std::set<std::string> absentes;  // déjà signalées
+    std::unordered_map<CleTrame, EntreeTrame, HacheTrame> trames;
+    std::uint64_t horloge = 0;
+    std::uint64_t nb_tramages = 0;
+};
+
+// Jamais détruit : les textures ne doivent pas survivre à SDL dans les destructeurs statiques.
+Etat& etat() {
+    static Etat* e = new Etat();
+    return *e;
+}
+
+std::uint32_t en_entier(const Couleur& c) {
+    return (std::uint32_t(c.r8()) << 24) | (std::uint32_t(c.g8()) << 16) | (std::uint32_t(c.b8()) << 8) | c.a8();
+}
+
+SDL_Color en_sdl(const Couleur& c) { return SDL_Color{c.r8(), c.g8(), c.b8(), c.a8()}; }
+
+std::string chemin_face(const std::string& face) {
+    if (!face.empty() && face[0] == '/') return face;
+    return Fichiers::ressource(face);
+}
+
+void elaguer(Etat& e) {
+    if (e.trames.size() <= TRAMES_MAX) return;
+    std::vector<std::uint64_t> usages;
+    usages.reserve(e.trames.size());
+    for (const auto& [cle, v] : e.trames) usages.push_back(v.usage);
+    auto milieu = usages.begin() + static_cast<std::ptrdiff_t>(usages.size() / 2);
+    std::nth_element(usages.begin(), milieu, usages.end());
+    const std::uint64_t seuil = *milieu;
+    for (auto it = e.trames.begin(); it != e.trames.end();) {
+        if (it->second.usage < seuil) {
+            it = e.trames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// La face de secours d'une face, de même graisse ; nullptr pour une face de secours elle-même ou
+// si elle manque (chaque caractère reste alors à la face principale).
+TTF_Font* secours_de(const std::string& face, TTF_Font* principale, int taille_px, int contour_px = 0) {
+    if (face == Polices::SECOURS_REGULIERE || face == Polices::SECOURS_GRASSE) return nullptr;
+    const char* style = TTF_FontFaceStyleName(principale);
+    const bool grasse = style && std::strstr(style, "Bold");
+    return Polices::fonte(grasse ? Polices::SECOURS_GRASSE : Polices::SECOURS_REGULIERE, taille_px, contour_px);
+}
+
+// Un bout de texte dessiné d'une seule face.
+struct Troncon {
+    std::string texte;
+    bool secours = false;
+};
+
+// Le texte en tronçons : les caractères que la face principale n'a pas, et que la face de secours a,
+// vont à celle-ci. Un seul tronçon principal quand la face principale a tout (le cas courant).
+std::vector<Troncon> troncons(const std::string& face, TTF_Font* principale, int taille_px, std::string_view texte) {
+    std::vector<Troncon> v;
+    TTF_Font* secours = nullptr;
+    bool secours_cherchee = false;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const std::size_t debut = i;
+        const char32_t c = Utf8::suivant(texte, i);
+        bool par_secours = false;
+        if (!TTF_GlyphIsProvided32(principale, c)) {
+            if (!secours_cherchee) {
+                secours = secours_de(face, principale, taille_px);
+                secours_cherchee = true;
+            }
+            par_secours = secours && TTF_GlyphIsProvided32(secours, c);
+        }
+        if (v.empty() || v.back().secours != par_secours) v.push_back({std::string(), par_secours});
+        v.back().texte.append(texte.substr(debut, i - debut));
+    }
+    return v;
+}
+
+// La fonte d'un tronçon.
+TTF_Font* fonte_de(const Troncon& t, const std::string& face, TTF_Font* principale, int taille_px, int contour_px) {
+    if (!t.secours) return contour_px > 0 ? Polices::fonte(face, taille_px, contour_px) : principale;
+    return secours_de(face, principale, taille_px, contour_px);
+}
+
+int largeur_sdl(TTF_Font* f, const std::string& texte) {
+    int l = 0, h = 0;
+    if (!f || TTF_SizeUTF8(f, texte.c_str(), &l, &h) != 0) return 0;
+    return l;
+}
+
+// La place d'un tronçon sur la ligne : sa mesure par SDL_ttf pour la face principale (le texte sans
+// secours se mesure comme avant) ; la somme des avances pour la face de secours, dont l'encre peut
+// déborder un peu à droite comme celle de tout glyphe.
+int avance(const Troncon& t, TTF_Font* f) {
+    if (!t.secours) return largeur_sdl(f, t.texte);
+    int total = 0;
+    for (std::size_t i = 0; i < t.texte.size();) {
+        int minx, maxx, miny, maxy, a = 0;
+        if (TTF_GlyphMetrics32(f, Utf8::suivant(t.texte, i), &minx, &maxx, &miny, &maxy, &a) == 0) total += a;
+    }
+    return total;
+}
+
+// Le texte et son contour réunis dans une seule surface : le contour dessous, le texte décalé dessus.
+SDL_Surface* tramer_une_face(const std::string& face, int taille_px, int contour_px, const std::string& texte,
+                             const Couleur& couleur, const Couleur& couleur_contour) {
+    TTF_Font* f = Polices::fonte(face, taille_px);
+    if (!f) return nullptr;
+    SDL_Surface* texte_s = TTF_RenderUTF8_Blended(f, texte.c_str(), en_sdl(couleur));
+    if (!texte_s || contour_px <= 0) return texte_s;
+    TTF_Font* fc = Polices::fonte(face, taille_px, contour_px);
+    SDL_Surface* fond = fc ? TTF_RenderUTF8_Blended(fc, texte.c_str(), en_sdl(couleur_contour)) : nullptr;
+    if (!fond) return texte_s;
+    SDL_SetSurfaceBlendMode(texte_s, SDL_BLENDMODE_BLEND);
+    SDL_Rect dest{contour_px, contour_px, texte_s->w, texte_s->h};
+    SDL_BlitSurface(texte_s, nullptr, fond, &dest);
+    SDL_FreeSurface(texte_s);
+    return fond;
+}
+
+ImageRGBA image_de(SDL_Surface* s) {
+    ImageRGBA img = ImageRGBA::depuis_surface(s);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+// Le texte tramé, les tronçons de la face de secours posés sur la ligne de base de la principale.
+// Tous les contours d'abord, puis tous les textes : un contour ne mord pas le texte voisin.
+ImageRGBA tramer(const std::string& face, int taille_px, int contour_px, const std::string& texte,
+                 const Couleur& couleur, const Couleur& couleur_contour) {
+    TTF_Font* f = Polices::fonte(face, taille_px);
+    if (!f) return {};
+    const std::vector<Troncon> tr = troncons(face, f, taille_px, texte);
+    if (tr.size() == 1 && !tr[0].secours) {
+        SDL_Surface* s = tramer_une_face(face, taille_px, contour_px, texte, couleur, couleur_contour);
+        return s ? image_de(s) : ImageRGBA();
+    }
+    // Où commence chaque tronçon, et jusqu'où va l'encre.
+    std::vector<int> xs;
+    int fin = 0, encre = 0;
+    for (const Troncon& t : tr) {
+        TTF_Font* ft = fonte_de(t, face, f, taille_px, 0);
+        xs.push_back(fin);
+        encre = std::max(encre, fin + largeur_sdl(ft, t.texte));
+        fin += avance(t, ft);
+    }
+    ImageRGBA img(std::max(fin, encre) + 2 * contour_px, TTF_FontHeight(f) + 2 * contour_px);
+    for (const bool contour : {true, false}) {
+        if (contour && contour_px <= 0) continue;
+        for (std::size_t i = 0; i < tr.size(); ++i) {
+            TTF_Font* ft = fonte_de(tr[i], face, f, taille_px, 0);
+            const int y = TTF_FontAscent(f) - TTF_FontAscent(ft);
+            TTF_Font* fd = contour ? fonte_de(tr[i], face, f, taille_px, contour_px) : ft;
+            const SDL_Color c = en_sdl(contour ? couleur_contour : couleur);
+            if (SDL_Surface* s = fd ? TTF_RenderUTF8_Blended(fd, tr[i].texte.c_str(), c) : nullptr) {
+                const int d = contour ? 0 : contour_px;  // le texte sur son contour, comme pour une face
+                img.composer(image_de(s), xs[i] + d, y + d);
+            }
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
+    Etat& e = etat();
+    taille = std::max(1, taille);
+    contour = std::max(0, contour);
+    if (auto it = e.fontes.find(std::make_tuple(std::string_view(face), taille, contour)); it != e.fontes.end())
+        return it->second;
+    if (!e.ttf_pret) {
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            if (e.absentes.insert("").second) SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "SDL_ttf indisponible : %s", TTF_GetError());
+            return nullptr;
+        }
+        e.ttf_pret = true;
+    }
+    const std::string chemin = chemin_face(face);
+    // Une face déjà introuvable n'est pas recherchée à chaque mesure.
+    if (e.absentes.count(chemin)) return nullptr;
+    TTF_Font* f = TTF_OpenFont(chemin.c_str(), taille);
+    if (!f) {
+        if (e.absentes.insert(chemin).second)
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Police introuvable : %s (%s)", chemin.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    // Indices légers : les avances restent proportionnelles à la taille, la mise en page mesurée
+    // en pixels logiques colle au texte tramé à une autre échelle.
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (contour > 0) TTF_SetFontOutline(f, contour);
+    e.fontes.emplace(std::make_tuple(face, taille, contour), f);
+    return f;
+}
+
+int Polices::largeur(const std::string& face, int taille, std::string_view texte) {
+    if (texte.empty()) return 0;
+    TTF_Font* f = fonte(face, taille);
+    if (!f) return 0;
+    // Tronçon par tronçon, comme au tramage : la mesure et l'image s'accordent.
+    int l = 0;
+    for (const Troncon& t : troncons(face, f, taille, texte)) l += avance(t, fonte_de(t, face, f, taille, 0));
+    return l;
+}
+
+MetriquesPolice Polices::metriques(const std::string& face, int taille) {
+    MetriquesPolice m;
+    TTF_Font* f = fonte(face, taille);
+    if (!f) {
+        // Sans fonte, des lignes de la taille demandée : la mise en page reste lisible.
+        m.ascendante = taille * 4 / 5;
+        m.descendante = taille - m.ascendante;
+        m.hauteur = taille;
+        m.interligne = taille;
+        return m;
+    }
+    m.ascendante = TTF_FontAscent(f);
+    m.descendante = -TTF_FontDescent(f);
+    m.hauteur = m.ascendante + m.descendante;
+    m.interligne = std::max(TTF_FontLineSkip(f), m.hauteur);
+    return m;
+}
+
+TexteTrame Polices::trame(const std::string& face, int taille, std::string_view texte, const Couleur& couleur,
+                          int contour, const Couleur& couleur_contour, float echelle) {
+    if (texte.empty() || taille <= 0) return {};
+    Etat& e = etat();
+    if (!(echelle > 0.01f)) echelle = 1.0f;
+    const int taille_px = std::max(1, static_cast<int>(std::lround(taille * echelle)));
+    const int contour_px = contour > 0 ? std::max(1, static_cast<int>(std::lround(contour * echelle))) : 0;
+    CleTrame cle{face, std::string(texte), taille_px, contour_px, en_entier(couleur),
+                 contour_px > 0 ? en_entier(couleur_contour) : 0u};
+    auto it = e.trames.find(cle);
+    if (it == e.trames.end()) {
+        elaguer(e);
+        EntreeTrame entree;
+        ++e.nb_tramages;
+        ImageRGBA img = tramer(face, taille_px, contour_px, cle.texte, couleur, couleur_contour);
+        if (!img.vide()) {
+            // Les pixels réels ramenés en pixels logiques, d'après la taille demandée.
+            const float k = static_cast<float>(taille) / static_cast<float>(taille_px);
+            entree.trame.largeur = static_cast<float>(img.largeur()) * k;
+            entree.trame.hauteur = static_cast<float>(img.hauteur()) * k;
+            entree.trame.contour = static_cast<float>(contour_px) * k;
+            entree.trame.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
+        }
+        it = e.trames.emplace(std::move(cle), std::move(entree)).first;
+    }
+    it->second.usage = ++e.horloge;
+    return it->second.trame;
+}
+
+std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
+
+std::size_t Polices::nb_trames() { return etat().trames.size(); }
+
+void Polices::fermer() {
+    Etat& e = etat();
+    e.trames.clear();
+    for (auto& [cle, f] : e.fontes) TTF_CloseFont(f);
+    e.fontes.clear();
+    e.absentes.clear();
+    if (e.ttf_pret && TTF_WasInit() > 0) TTF_Quit();
+    e.ttf_pret = false;
+}

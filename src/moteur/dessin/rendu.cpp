@@ -1,0 +1,230 @@
+// Rendu : primitives transformées ; rectangles alignés par le chemin rapide, le reste en triangles.
+#include "moteur/dessin/rendu.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+long long g_derniere_generation = 0;
+std::set<long long>& generations_vivantes() {
+    static std::set<long long> s;
+    return s;
+}
+
+SDL_Color en_sdl(const Couleur& c, float opacite) {
+    return SDL_Color{c.r8(), c.g8(), c.b8(), Couleur(0, 0, 0, c.a * opacite).a8()};
+}
+
+float aire_signee(std::span<const Vec2> p) {
+    float a = 0;
+    for (std::size_t i = 0, n = p.size(); i < n; ++i) {
+        const Vec2 &u = p[i], &v = p[(i + 1) % n];
+        a += u.x * v.y - v.x * u.y;
+    }
+    return a / 2;
+}
+
+// Le rectangle transformé par une transformation alignée, en coordonnées de sortie (bords dans
+// l'ordre même si l'échelle est négative).
+SDL_FRect rect_sortie(const Transformation& t, const Rect& r) {
+    const Vec2 a = t.appliquer(r.position()), b = t.appliquer(Vec2(r.droite(), r.bas()));
+    return SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+bool dans_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    const auto cote = [](Vec2 p1, Vec2 p2, Vec2 p3) {
+        return (p1.x - p3.x) * (p2.y - p3.y) - (p2.x - p3.x) * (p1.y - p3.y);
+    };
+    const float d1 = cote(p, a, b), d2 = cote(p, b, c), d3 = cote(p, c, a);
+    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+
+// Découpage en oreilles : suffit aux polygones simples de quelques dizaines de sommets.
+std::vector<int> trianguler(std::span<const Vec2> p) {
+    std::vector<int> restants(p.size()), sortie;
+    for (std::size_t i = 0; i < p.size(); ++i) restants[i] = static_cast<int>(i);
+    const bool direct = aire_signee(p) > 0;
+    std::size_t garde = 0;
+    while (restants.size() > 3 && garde++ < p.size() * p.size()) {
+        bool coupe = false;
+        for (std::size_t i = 0; i < restants.size(); ++i) {
+            const int ia = restants[(i + restants.size() - 1) % restants.size()], ib = restants[i],
+                      ic = restants[(i + 1) % restants.size()];
+            const Vec2 a = p[ia], b = p[ib], c = p[ic];
+            const float croix = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+            if ((croix > 0) != direct || croix == 0) continue;  // sommet rentrant
+            bool vide = true;
+            for (int j : restants)
+                if (j != ia && j != ib && j != ic && dans_triangle(p[j], a, b, c)) {
+                    vide = false;
+                    break;
+                }
+            if (!vide) continue;
+            sortie.insert(sortie.end(), {ia, ib, ic});
+            restants.erase(restants.begin() + static_cast<std::ptrdiff_t>(i));
+            coupe = true;
+            break;
+        }
+        if (!coupe) break;  // polygone dégénéré : on garde ce qui a été découpé
+    }
+    if (restants.size() == 3) sortie.insert(sortie.end(), {restants[0], restants[1], restants[2]});
+    return sortie;
+}
+}  // namespace
+
+Rendu::Rendu(SDL_Renderer* r) : _r(r), _generation(++g_derniere_generation) {
+    generations_vivantes().insert(_generation);
+    _pile.push_back({});
+    if (_r) SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+}
+
+Rendu::~Rendu() { generations_vivantes().erase(_generation); }
+
+bool Rendu::generation_vivante(long long g) { return generations_vivantes().count(g) != 0; }
+
+void Rendu::renouveler() {
+    // Les anciennes textures SDL restent au rendu, qui les libérera en partant.
+    generations_vivantes().erase(_generation);
+    _generation = ++g_derniere_generation;
+    generations_vivantes().insert(_generation);
+}
+
+float Rendu::echelle_pixels() const { return _base.echelle_moyenne(); }
+
+void Rendu::commencer(const Couleur& fond) {
+    _pile.assign(1, Etage{_base, 1});
+    SDL_SetRenderDrawColor(_r, fond.r8(), fond.g8(), fond.b8(), fond.a8());
+    SDL_RenderClear(_r);
+}
+
+void Rendu::empiler(const Transformation& t, float opacite) {
+    const Etage& haut = _pile.back();
+    _pile.push_back(Etage{haut.t * t, haut.opacite * std::clamp(opacite, 0.0f, 1.0f)});
+}
+
+void Rendu::depiler() {
+    if (_pile.size() > 1) _pile.pop_back();
+}
+
+void Rendu::_triangles(const std::vector<Vec2>& points, const std::vector<Couleur>& couleurs,
+                       const std::vector<int>& indices, Texture* tex, const std::vector<Vec2>* uv) {
+    SDL_Texture* st = tex ? tex->sdl(*this) : nullptr;
+    if (tex && !st) return;
+    const Transformation& t = transformation();
+    std::vector<SDL_Vertex> v(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec2 p = t.appliquer(points[i]);
+        v[i].position = SDL_FPoint{p.x, p.y};
+        v[i].color = en_sdl(couleurs[std::min(i, couleurs.size() - 1)], opacite());
+        if (uv) v[i].tex_coord = SDL_FPoint{(*uv)[i].x, (*uv)[i].y};
+    }
+    SDL_RenderGeometry(_r, st, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void Rendu::rectangle(const Rect& r, const Couleur& c) {
+    if (r.l <= 0 || r.h <= 0 || c.a * opacite() <= 0) return;
+    const Transformation& t = transformation();
+    if (t.alignee()) {
+        const SDL_FRect f = rect_sortie(t, r);
+        const SDL_Color s = en_sdl(c, opacite());
+        SDL_SetRenderDrawColor(_r, s.r, s.g, s.b, s.a);
+        SDL_RenderFillRectF(_r, &f);
+        return;
+    }
+    _triangles({r.position(), {r.droite(), r.y}, {r.droite(), r.bas()}, {r.x, r.bas()}}, {c}, {0, 1, 2, 0, 2, 3});
+}
+
+void Rendu::disque(Vec2 centre, float rayon, const Couleur& c, bool lisse) {
+    if (rayon <= 0 || c.a * opacite() <= 0) return;
+    const Transformation& t = transformation();
+    const float echelle = t.echelle_moyenne();
+    if (echelle <= 0) return;
+    const float rayon_px = rayon * echelle;
+    const int n = std::clamp(static_cast<int>(std::ceil(2 * 3.14159265f * rayon_px / 3)), 12, 256);
+    // Un pixel réel de fondu, à cheval sur le bord.
+    const float demi = lisse ? 0.5f / echelle : 0;
+    std::vector<Vec2> p{centre};
+    std::vector<Couleur> col{c};
+    std::vector<int> idx;
+    const Couleur transparente = c.avec_alpha(0);
+    for (int i = 0; i < n; ++i) {
+        const float a = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(n);
+        const Vec2 dir(std::cos(a), std::sin(a));
+        p.push_back(centre + dir * std::max(0.0f, rayon - demi));
+        col.push_back(c);
+        if (lisse) {
+            p.push_back(centre + dir * (rayon + demi));
+            col.push_back(transparente);
+        }
+    }
+    const int pas = lisse ? 2 : 1;
+    for (int i = 0; i < n; ++i) {
+        const int a = 1 + i * pas, b = 1 + ((i + 1) % n) * pas;
+        idx.insert(idx.end(), {0, a, b});
+        if (lisse) idx.insert(idx.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+    _triangles(p, col, idx);
+}
+
+void Rendu::polygone(std::span<const Vec2> points, const Couleur& c) {
+    if (points.size() < 3 || c.a * opacite() <= 0) return;
+    const std::vector<int> idx = trianguler(points);
+    if (idx.empty()) return;
+    _triangles(std::vector<Vec2>(points.begin(), points.end()), {c}, idx);
+}
+
+void Rendu::texture(Texture& tex, const Rect& dest, const Couleur& teinte) {
+    texture(tex, Rect(0, 0, static_cast<float>(tex.largeur()), static_cast<float>(tex.hauteur())), dest, teinte);
+}
+
+void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Couleur& teinte) {
+    if (dest.l <= 0 || dest.h <= 0 || source.l <= 0 || source.h <= 0 || teinte.a * opacite() <= 0) return;
+    const Transformation& t = transformation();
+    if (t.alignee()) {
+        SDL_Texture* st = tex.sdl(*this);
+        if (!st) return;
+        const SDL_FRect f = rect_sortie(t, dest);
+        if (f.w <= 0 || f.h <= 0) return;
+        const SDL_Rect s{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.l),
+                         static_cast<int>(source.h)};
+        const SDL_Color c = en_sdl(teinte, opacite());
+        SDL_SetTextureColorMod(st, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(st, c.a);
+        // Une échelle négative retourne l'image.
+        const int retourne = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (retourne)
+            SDL_RenderCopyExF(_r, st, &s, &f, 0, nullptr, static_cast<SDL_RendererFlip>(retourne));
+        else
+            SDL_RenderCopyF(_r, st, &s, &f);
+        return;
+    }
+    const float tl = static_cast<float>(tex.largeur()), th = static_cast<float>(tex.hauteur());
+    const std::vector<Vec2> uv{{source.x / tl, source.y / th},
+                               {source.droite() / tl, source.y / th},
+                               {source.droite() / tl, source.bas() / th},
+                               {source.x / tl, source.bas() / th}};
+    _triangles({dest.position(), {dest.droite(), dest.y}, {dest.droite(), dest.bas()}, {dest.x, dest.bas()}}, {teinte},
+               {0, 1, 2, 0, 2, 3}, &tex, &uv);
+}
+
+void Rendu::neuf_tranches(Texture& tex, const Rect& dest, const Tranches& m, const Couleur& teinte, bool centre) {
+    const float tl = static_cast<float>(tex.largeur()), th = static_cast<float>(tex.hauteur());
+    // Source : colonnes et rangées de la texture.
+    const float sx[4] = {0, static_cast<float>(m.gauche), tl - static_cast<float>(m.droite), tl};
+    const float sy[4] = {0, static_cast<float>(m.haut), th - static_cast<float>(m.bas), th};
+    // Destination : les coins gardent leur taille, réduits ensemble si la place manque.
+    const float kx = std::min(1.0f, dest.l / std::max(1.0f, static_cast<float>(m.gauche + m.droite)));
+    const float ky = std::min(1.0f, dest.h / std::max(1.0f, static_cast<float>(m.haut + m.bas)));
+    const float dx[4] = {dest.x, dest.x + m.gauche * kx, dest.droite() - m.droite * kx, dest.droite()};
+    const float dy[4] = {dest.y, dest.y + m.haut * ky, dest.bas() - m.bas * ky, dest.bas()};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (!centre && i == 1 && j == 1) continue;
+            texture(tex, Rect(sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]),
+                    Rect(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]), teinte);
+        }
+}

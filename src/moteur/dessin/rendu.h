@@ -1,0 +1,72 @@
+// Rendu : le dessin sur SDL_Renderer, avec une pile de transformations (translation, échelle, opacité).
+#pragma once
+#include <span>
+#include <vector>
+
+#include "moteur/dessin/couleur.h"
+#include "moteur/arbre/geometrie.h"
+#include "moteur/dessin/texture.h"
+
+struct SDL_Renderer;
+
+// Marges d'un découpage en neuf, en pixels de la texture.
+struct Tranches {
+    int gauche = 0, haut = 0, droite = 0, bas = 0;
+    bool operator==(const Tranches&) const = default;
+};
+
+// Tout se dessine dans le repère courant : celui du contrôle en train de se dessiner. La base
+// passe du canevas logique aux pixels réels ; les contrôles empilent la leur par-dessus.
+class Rendu {
+public:
+    explicit Rendu(SDL_Renderer* r);
+    ~Rendu();
+    Rendu(const Rendu&) = delete;
+    Rendu& operator=(const Rendu&) = delete;
+
+    SDL_Renderer* sdl() const { return _r; }
+    // Un numéro par rendu créé : une texture sait ainsi à quel rendu elle appartient.
+    long long generation() const { return _generation; }
+    static bool generation_vivante(long long g);
+    // Le pilote a perdu ses textures : elles seront toutes recréées au prochain dessin.
+    void renouveler();
+
+    // Du canevas aux pixels de sortie (l'échelle de la fenêtre).
+    void definir_base(const Transformation& t) { _base = t; }
+    const Transformation& base() const { return _base; }
+    // Pixels réels par pixel du canevas (pour rastériser le texte net).
+    float echelle_pixels() const;
+    // Efface tout et repart de la base.
+    void commencer(const Couleur& fond);
+
+    // --- Pile
+    void empiler(const Transformation& t, float opacite = 1);
+    void depiler();
+    const Transformation& transformation() const { return _pile.back().t; }
+    float opacite() const { return _pile.back().opacite; }
+
+    // --- Primitives, dans le repère courant ; l'opacité de la pile s'applique à toutes
+    void rectangle(const Rect& r, const Couleur& c);
+    // Lisse : le bord s'estompe sur un pixel réel ; sinon bord franc (pixel art).
+    void disque(Vec2 centre, float rayon, const Couleur& c, bool lisse = true);
+    // Polygone simple (convexe ou non), sans lissage.
+    void polygone(std::span<const Vec2> points, const Couleur& c);
+    void texture(Texture& t, const Rect& dest, const Couleur& teinte = Couleur(1, 1, 1, 1));
+    void texture(Texture& t, const Rect& source, const Rect& dest, const Couleur& teinte);
+    // Les coins gardent leur taille, les bords et le centre s'étirent.
+    void neuf_tranches(Texture& t, const Rect& dest, const Tranches& m, const Couleur& teinte = Couleur(1, 1, 1, 1),
+                       bool centre = true);
+
+private:
+    struct Etage {
+        Transformation t;
+        float opacite = 1;
+    };
+    void _triangles(const std::vector<Vec2>& points, const std::vector<Couleur>& couleurs,
+                    const std::vector<int>& indices, Texture* tex = nullptr, const std::vector<Vec2>* uv = nullptr);
+
+    SDL_Renderer* _r;
+    long long _generation;
+    Transformation _base;
+    std::vector<Etage> _pile;
+};

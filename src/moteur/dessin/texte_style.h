@@ -1,0 +1,18 @@
+// Texte stylé : ce qu'affichent les étiquettes, une suite de segments colorés.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "moteur/dessin/couleur.h"
+
+struct Segment {
+    std::string texte;      // peut contenir des retours à la ligne
+    Couleur couleur;
+    bool souligne = false;
+    int taille = 0;         // 0 : la taille de base de l'étiquette
+    bool gras = false;      // la face grasse de l'étiquette
+
+    bool operator==(const Segment&) const = default;
+};
+
+using TexteStyle = std::vector<Segment>;

@@ -1,0 +1,62 @@
+// Fenetre : création SDL (redimensionnable, HiDPI, synchro verticale), plein écran du bureau, curseurs.
+#include "moteur/systeme/fenetre.h"
+
+#include <SDL.h>
+
+Fenetre::~Fenetre() {
+    if (_fleche) SDL_FreeCursor(_fleche);
+    if (_main) SDL_FreeCursor(_main);
+    if (_rendu) SDL_DestroyRenderer(_rendu);
+    if (_fenetre) SDL_DestroyWindow(_fenetre);
+}
+
+bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
+    _fenetre = SDL_CreateWindow(o.titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.largeur, o.hauteur,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_fenetre) {
+        erreur = std::string("Fenêtre impossible : ") + SDL_GetError();
+        return false;
+    }
+    const Uint32 synchro = o.synchro_verticale ? SDL_RENDERER_PRESENTVSYNC : 0;
+    _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_ACCELERATED | synchro);
+    if (!_rendu) _rendu = SDL_CreateRenderer(_fenetre, -1, synchro);  // sans accélération, tant pis
+    if (!_rendu) _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_SOFTWARE);
+    if (!_rendu) {
+        erreur = std::string("Rendu impossible : ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    _synchro = SDL_GetRendererInfo(_rendu, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetWindowMinimumSize(_fenetre, 480, 270);
+    _fleche = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    _main = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    return true;
+}
+
+void Fenetre::taille_sortie(int& l, int& h) const {
+    l = h = 0;
+    if (_rendu) SDL_GetRendererOutputSize(_rendu, &l, &h);
+}
+
+float Fenetre::ratio_pixels() const {
+    int lp = 0, hp = 0, l = 0, h = 0;
+    taille_sortie(lp, hp);
+    SDL_GetWindowSize(_fenetre, &l, &h);
+    return l > 0 && lp > 0 ? static_cast<float>(lp) / static_cast<float>(l) : 1.0f;
+}
+
+void Fenetre::basculer_plein_ecran() {
+    // « Bureau » : la résolution du bureau, sans changer de mode vidéo.
+    SDL_SetWindowFullscreen(_fenetre, plein_ecran() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Fenetre::plein_ecran() const {
+    return _fenetre && (SDL_GetWindowFlags(_fenetre) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Fenetre::definir_curseur(Curseur c) {
+    if (c == _curseur) return;
+    _curseur = c;
+    SDL_Cursor* s = c == Curseur::Main ? _main : _fleche;
+    if (s) SDL_SetCursor(s);
+}

@@ -1,0 +1,46 @@
+// Fenetre : la fenêtre SDL et son rendu accéléré (plein écran, HiDPI, synchro verticale, curseurs).
+#pragma once
+#include <string>
+
+#include "moteur/arbre/controle.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Cursor;
+
+struct OptionsFenetre {
+    std::string titre = "Tirlivane";
+    int largeur = 1280, hauteur = 720;  // en points de l'écran
+    bool synchro_verticale = true;
+};
+
+class Fenetre {
+public:
+    Fenetre() = default;
+    ~Fenetre();
+    Fenetre(const Fenetre&) = delete;
+    Fenetre& operator=(const Fenetre&) = delete;
+
+    // Faux avec un message si la fenêtre ou son rendu n'ont pas pu être créés.
+    bool ouvrir(const OptionsFenetre& o, std::string& erreur);
+    SDL_Window* sdl() const { return _fenetre; }
+    SDL_Renderer* rendu_sdl() const { return _rendu; }
+    // Taille de la sortie en pixels réels (plus grande que la fenêtre en points sur HiDPI).
+    void taille_sortie(int& l, int& h) const;
+    // Pixels réels par point de la fenêtre (souris).
+    float ratio_pixels() const;
+    // Bureau plein écran à la résolution du bureau, ou retour à la fenêtre.
+    void basculer_plein_ecran();
+    bool plein_ecran() const;
+    void definir_curseur(Curseur c);
+    // Le rendu attend vraiment l'écran (sinon la boucle se règle elle-même sur 60 images/s).
+    bool synchro_verticale() const { return _synchro; }
+
+private:
+    SDL_Window* _fenetre = nullptr;
+    SDL_Renderer* _rendu = nullptr;
+    SDL_Cursor* _fleche = nullptr;
+    SDL_Cursor* _main = nullptr;
+    Curseur _curseur = Curseur::Fleche;
+    bool _synchro = false;
+};

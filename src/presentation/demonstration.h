@@ -1,0 +1,8 @@
+// Écran de démonstration de la couche plateforme (le jeu le montre tant que l'écran titre manque).
+#pragma once
+
+#include "moteur/controles/bouton.h"
+#include "moteur/arbre/controle.h"
+
+// Construit l'écran sous `racine` ; rend le bouton à survoler pour montrer l'état « survol ».
+Bouton* construire_demonstration(Controle& racine);

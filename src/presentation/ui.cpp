@@ -1,0 +1,127 @@
+// UI : les fabriques des contrôles aux couleurs du jeu.
+#include "presentation/ui.h"
+
+#include <algorithm>
+
+#include "moteur/arbre/boite.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/dessin/polices.h"
+#include "moteur/arbre/rangee_flux.h"
+#include "moteur/controles/separateur.h"
+#include "presentation/pixel.h"
+#include "son/son.h"
+#include "lecture/syllabes.h"
+
+const std::string& UI::police_grasse() {
+    static const std::string face = [] {
+        Polices::fonte(Polices::GRASSE, 34);  // chargée une fois, gardée pour la partie
+        return std::string(Polices::GRASSE);
+    }();
+    return face;
+}
+
+const std::string& UI::police_reguliere() {
+    static const std::string face = Polices::REGULIERE;
+    return face;
+}
+
+StyleCadre UI::boite(const Couleur& fond, const Couleur& bord, float marge) {
+    return Pixel::cadre_marges(fond, bord.foncee(0.35f), 1, marge, 0.75f * marge);
+}
+
+int UI::contour_bouton(int taille) { return std::max(4, taille / 6); }
+
+std::unique_ptr<Bouton> UI::bouton(const std::string& t, int taille, const Couleur& couleur) {
+    auto b = std::make_unique<Bouton>(t, taille);
+    b->definir_nom("bouton " + t);
+    const Couleur bord = couleur.foncee(0.55f);
+    b->definir_police(police_grasse(), taille);
+    b->definir_contour(contour_bouton(taille), bord);
+    b->definir_prend_focus(false);
+    b->definir_taille_min(Vec2(0, 72));
+    b->definir_curseur(Curseur::Main);
+    const Couleur blanc(1, 1, 1, 1);
+    b->definir_style(EtatBouton::Normal, Pixel::cadre_texte(couleur, bord, 2, 30, 8, taille));
+    b->definir_style(EtatBouton::Survol, Pixel::cadre_texte(couleur.eclaircie(0.15f), bord, 2, 30, 8, taille));
+    // Enfoncé : sans bande d'ombre, la légende descend de 8 et la hauteur reste la même.
+    StyleCadre presse = Pixel::cadre_texte(couleur.foncee(0.08f), bord, 0, 30, 8, taille);
+    presse.contenu.haut += 8;
+    b->definir_style(EtatBouton::Presse, presse);
+    b->definir_style(EtatBouton::Desactive,
+                     Pixel::cadre_texte(couleur.melange(Couleur::rgb(0xbdb6a6), 0.6f),
+                                        bord.melange(Couleur::rgb(0x8f877a), 0.6f), 2, 30, 8, taille));
+    for (EtatBouton e : {EtatBouton::Normal, EtatBouton::Survol, EtatBouton::Presse})
+        b->definir_couleur_legende(e, blanc);
+    b->definir_couleur_legende(EtatBouton::Desactive, blanc.avec_alpha(0.6f));
+    // Le clic d'abord, puis ce que l'appelant a branché.
+    b->appuye.connecter([] { Son::jouer("clic", 1.0, 0.0); });
+    return b;
+}
+
+std::unique_ptr<Etiquette> UI::texte(const std::string& t, int taille, bool centre, const Couleur& couleur) {
+    auto e = std::make_unique<Etiquette>(Syl::bb(t), taille);
+    e->definir_faces(police_reguliere(), police_grasse());
+    e->definir_centre(centre);
+    e->definir_retour_auto(true);
+    e->definir_couleur(couleur);
+    e->definir_filtre_souris(FiltreSouris::Ignorer);
+    e->definir_dim_h(Remplissage::Remplir);
+    return e;
+}
+
+Etiquette* UI::remonter(Etiquette* r, int taille) {
+    StyleCadre fond;  // sans image : seulement une marge basse
+    fond.contenu.bas = 2 * Pixel::remontee(taille);
+    r->definir_fond(fond);
+    r->definir_dim_v(Remplissage::Centre);
+    return r;
+}
+
+std::unique_ptr<Etiquette> UI::titre(const std::string& t, int taille, bool centre) {
+    auto e = texte(t, taille, centre, ENCRE);
+    e->definir_faces(police_grasse(), police_grasse());
+    return e;
+}
+
+std::unique_ptr<Panneau> UI::fiche(const std::string& t, const std::string& explication,
+                                   const std::vector<std::string>& exemples) {
+    auto p = std::make_unique<Panneau>(boite(CARTE, OR, 28));
+    p->definir_nom("fiche");
+    p->definir_dim_h(Remplissage::Centre);
+    p->definir_dim_v(Remplissage::Centre);
+    p->definir_taille_min(Vec2(960, 0));
+    auto* v = p->creer<BoiteVerticale>(12);
+    // L'en-tête ne passe pas par les syllabes.
+    auto* tete = v->creer<Etiquette>();
+    tete->definir_nom("en-tête");
+    tete->definir_texte_simple("LA RÈGLE");
+    tete->definir_taille_police(22);
+    tete->definir_faces(police_grasse(), police_grasse());
+    tete->definir_centre(true);
+    tete->definir_retour_auto(false);
+    tete->definir_couleur(TITRE_FICHE);
+    tete->definir_filtre_souris(FiltreSouris::Ignorer);
+    if (!t.empty()) v->ajouter(titre(t, 40, true))->definir_nom("titre");
+    if (!explication.empty()) v->ajouter(texte(explication, 30, true, ENCRE))->definir_nom("explication");
+    if (!exemples.empty()) {
+        v->creer<Separateur>(false, 2.0f, DOUX, 8.0f);
+        auto* rangee = v->creer<RangeeFlux>(40, 0);
+        rangee->definir_nom("exemples");
+        rangee->definir_alignement(Alignement::Centre);
+        for (const std::string& ex : exemples) {
+            auto e = texte(ex, 34, false, ENCRE);
+            e->definir_retour_auto(false);
+            e->definir_dim_h(Remplissage::Debut);
+            rangee->ajouter(std::move(e));
+        }
+    }
+    return p;
+}
+
+std::unique_ptr<Panneau> UI::bulle() {
+    auto p = std::make_unique<Panneau>(boite(CARTE, BORD, 36));
+    p->definir_nom("bulle");
+    return p;
+}

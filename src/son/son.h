@@ -1,0 +1,91 @@
+// Son : le gestionnaire de tous les sons du jeu (effets et musique en fondu enchaîné).
+#pragma once
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "moteur/arbre/controle.h"
+
+class Mixeur;
+class Lecteur;
+class FluxAudio;
+
+// Un contrôle sans dessin, enfant du jeu : il démarre en entrant dans l'arbre et avance à chaque image.
+class Son : public Controle {
+public:
+    static constexpr double VOLUME_EFFETS_DB = -4.0;
+    static constexpr double VOLUME_MUSIQUE_DB = -11.0;
+    static constexpr std::array<std::string_view, 5> MUSIQUES = {"menu", "bibliotheque", "jardin", "foret",
+                                                                 "tour"};
+    static constexpr int NB_VOIX = 8;
+    // Intervalle minimal entre deux passages d'un même effet.
+    static constexpr long long GARDE_MS = 40;
+
+    bool effets_actifs = true;
+    bool musique_active = true;
+    // Horloge monotone en millisecondes : celle de l'application quand il y en a une (virtuelle
+    // sous le harnais), sinon SDL_GetTicks64 ; les tests peuvent la remplacer.
+    std::function<long long()> horloge;
+
+    // Le mixeur principal du jeu, ou un mixeur sans périphérique (tests, outils).
+    Son();
+    explicit Son(Mixeur& mixeur);
+    ~Son() override;
+    Son(const Son&) = delete;
+    Son& operator=(const Son&) = delete;
+
+    // Entrée dans le jeu : devient le courant, crée bus et lecteurs, applique les réglages.
+    void demarrer();
+    // À chaque image : avance le fondu et alimente les flux de musique.
+    void _maj(double dt_secondes) override;
+    void _entree_arbre() override { demarrer(); }
+    // Coupe les bus dont l'option est éteinte.
+    void appliquer_reglages();
+
+    static Son* courant();
+    static bool _ok();
+    // Facteur de vitesse du degré n de la gamme majeure (intonation juste), n borné à 0..7.
+    static double degre(int n);
+    static void jouer(const std::string& nom, double hauteur = 1.0, double vol_db = 0.0);
+    static void musique(const std::string& nom);
+
+    // Crée le bus s'il manque ; un bus déjà là garde son volume.
+    static void _creer_bus(Mixeur& mixeur, const std::string& nom, double vol_db);
+    // Le flux du fichier sons/NOM.ogg, ou rien ; un fichier absent n'est cherché qu'une fois.
+    std::shared_ptr<FluxAudio> _flux(const std::string& nom);
+
+    // Lecture de l'état (tests, outils).
+    Mixeur& mixeur() { return _mixeur; }
+    const Lecteur& voix(int i) const { return *_joueurs[i]; }
+    const Lecteur& lecteur_musique(int i) const { return *_m[i]; }
+    int m_actif() const { return _m_actif; }
+    const std::string& piste() const { return _piste; }
+    bool fondu_en_cours() const { return _tw.actif; }
+
+private:
+    // Le fondu enchaîné, mené par _maj : des rampes de volume linéaires en dB.
+    struct Fondu {
+        bool actif = false;
+        double t = 0;             // secondes écoulées
+        int ancien = 0;           // indice du lecteur qui s'éteint
+        double ancien_depart_db = 0;
+        bool rampe_nouveau = false;  // faux quand la piste est le silence
+    };
+
+    void _jouer(const std::string& nom, double hauteur, double vol_db);
+    void _musique(const std::string& nom);
+
+    Mixeur& _mixeur;
+    bool _demarre = false;
+    std::array<Lecteur*, NB_VOIX> _joueurs{};
+    int _suivant = 0;
+    std::array<Lecteur*, 2> _m{};
+    int _m_actif = 0;
+    std::string _piste;
+    std::map<std::string, std::shared_ptr<FluxAudio>> _cache;
+    std::map<std::string, long long> _derniers;
+    Fondu _tw;
+};
