@@ -23,8 +23,8 @@ std::unique_ptr<Dessin> aplat(uint32_t rgb, float alpha) {
 
 const char* nom_type(TypeEvenement t) {
     switch (t) {
-        case TypeEvenement::Entree: return "entree";
-        case TypeEvenement::Sortie: return "sortie";
+        case TypeEvenement::Arrivee: return "arrivee";
+        case TypeEvenement::Depart: return "depart";
         case TypeEvenement::Appui: return "appui";
         case TypeEvenement::Relache: return "relache";
         case TypeEvenement::Mouvement: return "mouvement";
@@ -39,7 +39,7 @@ Ecouteur::Ecouteur(std::string nom, std::vector<std::string>& journal, FiltreSou
     definir_filtre_souris(f);
 }
 
-void Ecouteur::_entree(Evenement& e) {
+void Ecouteur::_sur_evenement(Evenement& e) {
     dernier = e;
     if (e.type != TypeEvenement::Mouvement) _journal.push_back(nom() + ":" + nom_type(e.type));
     if (std::find(gerer.begin(), gerer.end(), e.type) != gerer.end()) e.marquer_gere();

@@ -53,7 +53,7 @@ public:
     Evenement dernier;
 
 protected:
-    void _entree(Evenement& e) override;
+    void _sur_evenement(Evenement& e) override;
 
 private:
     std::vector<std::string>& _journal;

@@ -190,7 +190,7 @@ TEST(Minuteries, DureesAnnulationEtNaissancePendantLImage) {
     const int annulee = b->apres(0.2, noter("annulee"));
     b->annuler(annulee);
     // a passe avant b dans l'arbre : une minuterie qu'il arme sur b pendant l'image 1 attend l'image 2.
-    a->definir_maj([&, premier = true](double) mutable {
+    a->definir_chaque_image([&, premier = true](double) mutable {
         if (!premier) return;
         premier = false;
         b->apres(1.0 / 60, noter("armee_par_a"));

@@ -27,14 +27,14 @@ TEST(Entrees, EntreeEtSortieDuPointeur) {
     h.deplacer(Vec2(60, 50));  // reste dedans : rien de neuf
     h.deplacer(Vec2(250, 50));
     h.deplacer(Vec2(500, 500));
-    EXPECT_EQ(j, (Journal{"a:entree", "a:sortie", "b:entree", "b:sortie"}));
+    EXPECT_EQ(j, (Journal{"a:arrivee", "a:depart", "b:arrivee", "b:depart"}));
     // Un contrôle qui vient se placer sous un pointeur immobile est survolé à l'image suivante.
     j.clear();
     auto* c = poser(h.racine(), "c", j, Rect(450, 450, 100, 100));
     h.avancer();
     EXPECT_TRUE(c->survole());
     h.sortir();
-    EXPECT_EQ(j, (Journal{"c:entree", "c:sortie"}));
+    EXPECT_EQ(j, (Journal{"c:arrivee", "c:depart"}));
 }
 
 TEST(Entrees, ArreterPasserIgnorer) {
@@ -72,7 +72,7 @@ TEST(Entrees, LeSurvolSArreteAuPremierQuiArrete) {
     poser(*carte, "texte", j, Rect(10, 10, 50, 20), FiltreSouris::Passer);
     h.avancer();
     h.deplacer(Vec2(70, 70));
-    EXPECT_EQ(j, (Journal{"texte:entree", "carte:entree"}));
+    EXPECT_EQ(j, (Journal{"texte:arrivee", "carte:arrivee"}));
 }
 
 TEST(Entrees, LePlusHautGagneEtMettreDevantChangeLOrdre) {
@@ -97,8 +97,8 @@ TEST(Entrees, LePlusHautGagneEtMettreDevantChangeLOrdre) {
     h.appuyer(Vec2(10, 10));
     h.appuyer(Vec2(600, 600));
     h.appuyer(Vec2(75, 75));
-    EXPECT_EQ(j, (Journal{"a:sortie", "effet:entree", "effet:appui", "effet:sortie", "fond:entree", "fond:appui",
-                          "fond:sortie", "a:entree", "a:appui"}));
+    EXPECT_EQ(j, (Journal{"a:depart", "effet:arrivee", "effet:appui", "effet:depart", "fond:arrivee", "fond:appui",
+                          "fond:depart", "a:arrivee", "a:appui"}));
 }
 
 TEST(Entrees, LesControlesAgrandisSontTouchesOuIlsSontDessines) {
@@ -150,7 +150,7 @@ TEST(Entrees, LeFiltreDeLApplicationAvaleLesAppuis) {
     };
     h.appuyer(Vec2(50, 50));
     h.relacher(Vec2(50, 50));
-    EXPECT_EQ(j, (Journal{"c:entree", "c:relache"}));  // le survol et le relâché passent
+    EXPECT_EQ(j, (Journal{"c:arrivee", "c:relache"}));  // le survol et le relâché passent
     EXPECT_EQ(vus, 3);                                 // mouvement, appui, relâché
     EXPECT_TRUE(c->survole());
 }
@@ -193,7 +193,7 @@ TEST(Entrees, LeDoigtEstLePointeur) {
     auto* c = poser(h.racine(), "c", j, Rect(600, 300, 100, 100));
     h.avancer();
     h.toucher(Vec2(650, 350));
-    EXPECT_EQ(j, (Journal{"c:entree", "c:appui", "c:relache", "c:sortie"}));
+    EXPECT_EQ(j, (Journal{"c:arrivee", "c:appui", "c:relache", "c:depart"}));
     EXPECT_EQ(c->dernier.position, Vec2(650, 350));
     EXPECT_FALSE(h.app().entrees().pointeur_present());
 }
@@ -207,7 +207,7 @@ TEST(Entrees, LeRelacheRevientAQuiAPrisLAppui) {
     h.appuyer(Vec2(50, 50));
     h.deplacer(Vec2(250, 50));
     h.relacher(Vec2(250, 50));
-    EXPECT_EQ(j, (Journal{"a:entree", "a:appui", "a:sortie", "b:entree", "a:relache", "b:relache"}));
+    EXPECT_EQ(j, (Journal{"a:arrivee", "a:appui", "a:depart", "b:arrivee", "a:relache", "b:relache"}));
 }
 
 TEST(Entrees, UnControleSeLibereDansSonPropreRappel) {
@@ -215,7 +215,7 @@ TEST(Entrees, UnControleSeLibereDansSonPropreRappel) {
     Journal j;
     poser(h.racine(), "dessous", j, Rect(0, 0, 100, 100));
     auto* c = poser(h.racine(), "c", j, Rect(0, 0, 100, 100), FiltreSouris::Passer);
-    c->entree.connecter([c](Evenement& e) {
+    c->evenements.connecter([c](Evenement& e) {
         if (e.type == TypeEvenement::Appui) c->liberer();
     });
     h.avancer();

@@ -353,7 +353,7 @@ public:
     std::size_t enfants_vus = 0;
 
 protected:
-    void _entree_arbre() override {
+    void _rattache() override {
         ++entrees;
         enfants_vus = 0;
         for (const auto& e : enfants()) enfants_vus += e->dans_arbre() ? 1 : 0;

@@ -29,7 +29,7 @@ protected:
     void avancer(int duree_ms, int pas_ms = 20) {
         for (int t = 0; t < duree_ms; t += pas_ms) {
             ms += pas_ms;
-            son._maj(pas_ms / 1000.0);
+            son._chaque_image(pas_ms / 1000.0);
             std::vector<float> s(2 * static_cast<size_t>(pas_ms) * 48);
             mixeur.mixer(s.data(), pas_ms * 48);
             crete = 0;

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         carre->definir_dim_v(Remplissage::Centre);
         carre->animer().echelle(Vec2(1.2f, 1.2f), 0.4, RETOUR_SORTIE).echelle(Vec2(1, 1), 0.4);
     }
-    racine->definir_maj([&app, images_max, plein_ecran](double) {
+    racine->definir_chaque_image([&app, images_max, plein_ecran](double) {
         const long long n = Application::image();
         if (plein_ecran && images_max > 0 && (n == images_max / 3 || n == 2 * images_max / 3)) pousser_touche(SDLK_F11);
         if (images_max >= 0 && n == images_max) {

@@ -29,7 +29,7 @@ void Decor::_construire() {
     ++_nb_constructions;
 }
 
-void Decor::_maj(double dt) {
+void Decor::_chaque_image(double dt) {
     if (_parts.empty()) return;
     _t += dt;
 }

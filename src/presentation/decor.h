@@ -68,7 +68,7 @@ public:
     long long nb_constructions() const { return _nb_constructions; }
 
 protected:
-    void _maj(double dt) override;
+    void _chaque_image(double dt) override;
     void _dessiner(Rendu& r) override;
     void _redimensionne() override { _construire(); }
 

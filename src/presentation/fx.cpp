@@ -163,7 +163,7 @@ bool Fx::avancer(double dt_d) {
     return true;
 }
 
-void Fx::_maj(double dt) { avancer(dt); }
+void Fx::_chaque_image(double dt) { avancer(dt); }
 
 void Fx::traits(std::vector<TraitFx>& sortie) const {
     for (const ParticuleFx& p : parts) {

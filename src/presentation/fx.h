@@ -77,7 +77,7 @@ public:
     static float caler(float v);
 
 protected:
-    void _maj(double dt) override;
+    void _chaque_image(double dt) override;
     void _dessiner(Rendu& r) override;
 
 private:

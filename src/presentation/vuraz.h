@@ -37,7 +37,7 @@ public:
     Rect rect_ombre() const;
 
 protected:
-    void _maj(double dt) override { avancer(dt); }
+    void _chaque_image(double dt) override { avancer(dt); }
     void _dessiner(Rendu& r) override;
 
 private:

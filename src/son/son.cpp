@@ -146,7 +146,7 @@ void Son::_musique(const std::string& demande) {
     }
 }
 
-void Son::_maj(double dt_secondes) {
+void Son::_chaque_image(double dt_secondes) {
     if (_tw.actif) {
         _tw.t += dt_secondes;
         Lecteur& ancien = *_m[static_cast<size_t>(_tw.ancien)];

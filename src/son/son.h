@@ -40,8 +40,8 @@ public:
     // Entrée dans le jeu : devient le courant, crée bus et lecteurs, applique les réglages.
     void demarrer();
     // À chaque image : avance le fondu et alimente les flux de musique.
-    void _maj(double dt_secondes) override;
-    void _entree_arbre() override { demarrer(); }
+    void _chaque_image(double dt_secondes) override;
+    void _rattache() override { demarrer(); }
     // Coupe les bus dont l'option est éteinte.
     void appliquer_reglages();
 
@@ -66,7 +66,7 @@ public:
     bool fondu_en_cours() const { return _tw.actif; }
 
 private:
-    // Le fondu enchaîné, mené par _maj : des rampes de volume linéaires en dB.
+    // Le fondu enchaîné, mené par _chaque_image : des rampes de volume linéaires en dB.
     struct Fondu {
         bool actif = false;
         double t = 0;             // secondes écoulées

@@ -126,7 +126,7 @@ void Controle::rattacher(bool oui) {
     // Tout le sous-arbre est rattaché avant le premier appel : un contrôle y trouve ses enfants.
     if (oui)
         for (Controle* c : changes)
-            if (!c->_libere) c->_entree_arbre();
+            if (!c->_libere) c->_rattache();
 }
 
 // ---------------------------------------------------------------- rectangle et tailles
@@ -365,8 +365,8 @@ void Controle::livrer(Evenement& e) {
     if (_libere) return;
     Transformation inv;
     if (transformation_globale().inverse(inv)) e.position_locale = inv.appliquer(e.position);
-    _entree(e);
-    if (!e.gere() && !_libere) entree.emettre(e);
+    _sur_evenement(e);
+    if (!e.gere() && !_libere) evenements.emettre(e);
 }
 
 // ---------------------------------------------------------------- temps
@@ -453,9 +453,9 @@ void Controle::_avancer_temps(double dt) {
         }
     }
     // 3. La mise à jour propre.
-    _maj(dt);
+    _chaque_image(dt);
     if (temoin.expired()) return;
-    if (_maj_rappel) _maj_rappel(dt);
+    if (_chaque_image_rappel) _chaque_image_rappel(dt);
 }
 
 void Controle::_retirer_animation(const Animation* a) {

@@ -168,8 +168,8 @@ public:
     void prendre_focus();
     // Vrai quand le point (repère local) touche ce contrôle ; le rectangle par défaut.
     virtual bool touche(Vec2 local) const;
-    // Chaque événement livré à ce contrôle, après _entree().
-    Signal<Evenement&> entree;
+    // Chaque événement livré à ce contrôle, après _sur_evenement().
+    Signal<Evenement&> evenements;
 
     // --- Temps
     // Une animation neuve, qui appartient à ce contrôle.
@@ -183,15 +183,15 @@ public:
     int a_l_image_suivante(std::function<void()> action);
     void annuler(int numero_minuterie);
     std::size_t nb_minuteries() const { return _minuteries.size(); }
-    // Appelée à chaque image avec le dt, en plus de _maj().
-    void definir_maj(std::function<void(double)> f) { _maj_rappel = std::move(f); }
+    // Appelée à chaque image avec le dt, en plus de _chaque_image().
+    void definir_chaque_image(std::function<void(double)> f) { _chaque_image_rappel = std::move(f); }
 
     Jeton& jeton() { return _jeton; }
     const Jeton& jeton() const { return _jeton; }
     PoigneeFaible<Controle> poignee() { return PoigneeFaible<Controle>(this); }
 
     // --- Pour l'application (boucle principale)
-    // Minuteries, animations et _maj() de tout le sous-arbre, dans l'ordre de l'arbre.
+    // Minuteries, animations et _chaque_image() de tout le sous-arbre, dans l'ordre de l'arbre.
     void avancer_arbre(double dt);
     // Détruit les enfants libérés, dans tout le sous-arbre (rien à faire s'il n'y en a aucun).
     void balayer_liberes();
@@ -219,13 +219,13 @@ public:
 protected:
     // --- Points d'extension
     // Chaque image, avec la durée de l'image en secondes.
-    virtual void _maj(double dt) {}
+    virtual void _chaque_image(double dt) {}
     // Dessin propre, sous les enfants, dans le repère local.
     virtual void _dessiner(Rendu& r) {}
     // Dessin par-dessus les enfants (cadre de focus…).
     virtual void _dessiner_dessus(Rendu& r) {}
     // Un événement livré à ce contrôle ; marquer_gere() l'arrête.
-    virtual void _entree(Evenement& e) {}
+    virtual void _sur_evenement(Evenement& e) {}
     // La taille minimale du contenu (les enfants pour un conteneur) ; rien par défaut.
     virtual Vec2 _taille_min_contenu() const;
     // La hauteur du contenu à une largeur donnée ; par défaut celle de _taille_min_contenu().
@@ -236,7 +236,7 @@ protected:
     // La taille vient de changer.
     virtual void _redimensionne() {}
     // Le sous-arbre vient d'être rattaché à l'application.
-    virtual void _entree_arbre() {}
+    virtual void _rattache() {}
 
     // Pour les conteneurs : place un enfant dans une case selon ses Dimension.
     void placer_dans(Controle* c, const Rect& cas) const;
@@ -288,7 +288,7 @@ private:
     std::vector<std::shared_ptr<Animation>> _animations;
     std::vector<Minuterie> _minuteries;
     int _derniere_minuterie = 0;
-    std::function<void(double)> _maj_rappel;
+    std::function<void(double)> _chaque_image_rappel;
 
     friend class Animation;
 };

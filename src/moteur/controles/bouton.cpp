@@ -112,7 +112,7 @@ void Bouton::activer() {
     appuye.emettre();
 }
 
-void Bouton::_entree(Evenement& e) {
+void Bouton::_sur_evenement(Evenement& e) {
     switch (e.type) {
         case TypeEvenement::Appui:
             if (e.bouton != BoutonSouris::Gauche) return;

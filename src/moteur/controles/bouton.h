@@ -83,7 +83,7 @@ protected:
     Vec2 _taille_min_contenu() const override;
     void _dessiner(Rendu& r) override;
     void _dessiner_dessus(Rendu& r) override;
-    void _entree(Evenement& e) override;
+    void _sur_evenement(Evenement& e) override;
 
 private:
     static std::size_t _i(EtatBouton e) { return static_cast<std::size_t>(e); }

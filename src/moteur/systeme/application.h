@@ -13,7 +13,7 @@
 
 union SDL_Event;
 
-// Une image : événements, mise à jour (minuteries, animations, _maj), destruction des libérés,
+// Une image : événements, mise à jour (minuteries, animations, _chaque_image), destruction des libérés,
 // mise en page si quelque chose a changé, survol, dessin. Le canevas logique fait 1280 × 720,
 // étendu au format de la sortie : le petit côté vaut 720 (ou 1280) et l'autre grandit ; la racine
 // couvre toute la fenêtre, sans bandes noires.

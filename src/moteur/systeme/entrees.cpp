@@ -79,7 +79,7 @@ void Entrees::traiter_sdl(const SDL_Event& s) {
             }
             return;
         case SDL_KEYUP:
-            if (s.key.keysym.sym == SDLK_RETURN || s.key.keysym.sym == SDLK_KP_ENTER) _avaler_entree = false;
+            if (s.key.keysym.sym == SDLK_RETURN || s.key.keysym.sym == SDLK_KP_ENTER) _avaler_touche_entree = false;
             return;
         case SDL_KEYDOWN: {
             const SDL_Keycode k = s.key.keysym.sym;
@@ -90,13 +90,13 @@ void Entrees::traiter_sdl(const SDL_Event& s) {
                 break;
             }
             // Le plein écran passe avant tout le monde, et son Entrée n'arrive à personne.
-            const bool entree = k == SDLK_RETURN || k == SDLK_KP_ENTER;
-            if ((k == SDLK_F11 && !s.key.repeat) || (entree && (mod & KMOD_ALT) && !s.key.repeat)) {
+            const bool touche_entree = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+            if ((k == SDLK_F11 && !s.key.repeat) || (touche_entree && (mod & KMOD_ALT) && !s.key.repeat)) {
                 _app.basculer_plein_ecran();
-                if (entree) _avaler_entree = true;
+                if (touche_entree) _avaler_touche_entree = true;
                 return;
             }
-            if (entree && _avaler_entree) return;  // répétitions de l'Entrée avalée
+            if (touche_entree && _avaler_touche_entree) return;  // répétitions de l'Entrée avalée
             e.type = TypeEvenement::Touche;
             e.touche = k;
             e.ctrl = (mod & KMOD_CTRL) != 0;
@@ -242,7 +242,7 @@ void Entrees::rafraichir_survol() {
         if (!c->survole()) continue;
         c->marquer_survol(false);
         Evenement e;
-        e.type = TypeEvenement::Sortie;
+        e.type = TypeEvenement::Depart;
         e.position = _pointeur;
         c->livrer(e);
     }
@@ -251,7 +251,7 @@ void Entrees::rafraichir_survol() {
         if (!c || c->survole()) continue;
         c->marquer_survol(true);
         Evenement e;
-        e.type = TypeEvenement::Entree;
+        e.type = TypeEvenement::Arrivee;
         e.position = _pointeur;
         c->livrer(e);
     }

@@ -45,7 +45,7 @@ private:
     PoigneeFaible<Controle> _capture;  // a pris le dernier appui : verra le relâché
     PoigneeFaible<Controle> _focus;
     Curseur _curseur = Curseur::Fleche;
-    bool _avaler_entree = false;   // l'Entrée d'Alt+Entrée ne va à personne, répétitions comprises
+    bool _avaler_touche_entree = false;   // l'Entrée d'Alt+Entrée ne va à personne, répétitions comprises
     long long _tape_ms = -100000;  // dernier appui d'un doigt, pour le double appui
     Vec2 _tape_pos;
 };

@@ -5,8 +5,8 @@
 #include "moteur/arbre/geometrie.h"
 
 enum class TypeEvenement : std::uint8_t {
-    Entree,     // le pointeur arrive sur le contrôle
-    Sortie,     // le pointeur le quitte
+    Arrivee,    // le pointeur arrive sur le contrôle
+    Depart,     // le pointeur le quitte
     Appui,      // un bouton du pointeur (ou un doigt) s'enfonce
     Relache,    // il se relève
     Mouvement,  // le pointeur bouge
