@@ -16,13 +16,20 @@ protected:
 
 TEST(FxSansCouche, LesEmetteursNeFontRien) {
     ASSERT_EQ(Fx::courant(), nullptr);
+    Controle proprietaire;
+    int arrivees = 0;
     Fx::etincelles(Vec2(10, 10));
     Fx::nuage(Vec2(10, 10));
     Fx::confettis(100);
     Fx::badge("coche", Vec2(0, 0));
-    Fx::etoile_volante(Vec2(0, 0), Vec2(1, 1), [] { FAIL(); });
+    Fx::etoile_volante(Vec2(0, 0), Vec2(1, 1), proprietaire, [&] { ++arrivees; });
     Fx::etincelles_autour(Rect(0, 0, 10, 10));
-    SUCCEED();
+    // Rien n'a été gardé nulle part : une couche créée ensuite reste vide et l'étoile n'arrive jamais.
+    Fx fx;
+    for (int i = 0; i < 120; ++i) fx.avancer(1.0 / 60);
+    EXPECT_TRUE(fx.vide());
+    EXPECT_EQ(fx.nb_dessins(), 0);
+    EXPECT_EQ(arrivees, 0);
 }
 
 TEST_F(FxTest, TablesDesEmetteurs) {
@@ -128,7 +135,8 @@ TEST_F(FxTest, OpaciteEtEchelleDuBadge) {
 
 TEST_F(FxTest, EtoileVolanteArriveeUneSeuleFois) {
     int arrivees = 0;
-    Fx::etoile_volante(Vec2(100, 400), Vec2(600, 100), [&] {
+    Controle ecran;
+    Fx::etoile_volante(Vec2(100, 400), Vec2(600, 100), ecran, [&] {
         ++arrivees;
         Fx::etincelles(Vec2(600, 100), 8);  // une arrivée peut lancer d'autres effets
     });
@@ -147,6 +155,39 @@ TEST_F(FxTest, EtoileVolanteArriveeUneSeuleFois) {
     EXPECT_EQ(arrivees, 1);
     EXPECT_TRUE(fx.vide());
     EXPECT_FALSE(fx.avancer(1.0 / 60));
+}
+
+// L'action d'arrivée meurt avec l'écran qui l'a demandée, même quand l'étoile finit son vol.
+TEST_F(FxTest, EtoileVolanteDontLeProprietaireEstLibere) {
+    auto partant = std::make_unique<Controle>();
+    auto restant = std::make_unique<Controle>();
+    int arrivees_partant = 0, arrivees_restant = 0;
+    auto temoin = std::make_shared<int>(0);  // capturé par l'action : doit être relâché
+    Fx::etoile_volante(Vec2(0, 0), Vec2(10, 10), *partant, [&, temoin] { ++arrivees_partant; });
+    // La première arrivée libère le propriétaire de la seconde, qui arrive à la même image.
+    Fx::etoile_volante(Vec2(0, 0), Vec2(10, 10), *restant, [&] {
+        ++arrivees_restant;
+        partant->liberer();
+    });
+    std::swap(fx.volants[0], fx.volants[1]);
+    fx.avancer(0.1);
+    EXPECT_EQ(temoin.use_count(), 2);
+    for (int i = 0; i < 20; ++i) fx.avancer(0.05);
+    EXPECT_EQ(arrivees_restant, 1);
+    EXPECT_EQ(arrivees_partant, 0);
+    EXPECT_TRUE(fx.volants.empty());
+    EXPECT_EQ(temoin.use_count(), 1);
+
+    // Libéré en plein vol : l'action est jetée dès l'image suivante, l'étoile finit son vol.
+    auto ecran = std::make_unique<Controle>();
+    Fx::etoile_volante(Vec2(0, 0), Vec2(10, 10), *ecran, [&, temoin] { ++arrivees_partant; });
+    fx.avancer(0.1);
+    ecran.reset();
+    fx.avancer(0.1);
+    EXPECT_EQ(temoin.use_count(), 1);
+    EXPECT_EQ(fx.volants.size(), 1u);
+    for (int i = 0; i < 20; ++i) fx.avancer(0.05);
+    EXPECT_EQ(arrivees_partant, 0);
 }
 
 TEST_F(FxTest, DessinDesParticulesCale) {

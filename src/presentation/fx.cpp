@@ -100,14 +100,21 @@ void Fx::badge(const std::string& nom, Vec2 pos, float duree, int echelle) {
     fx->badges.push_back(BadgeFx{nom, pos, 0, duree, echelle});
 }
 
-void Fx::etoile_volante(Vec2 de, Vec2 a, std::function<void()> fin) {
+void Fx::etoile_volante(Vec2 de, Vec2 a) {
     Fx* fx = courant();
     if (!fx) return;
     EtoileVolante e;
     e.de = de;
     e.a = a;
-    e.fin = std::move(fin);
     fx->volants.push_back(std::move(e));
+}
+
+void Fx::etoile_volante(Vec2 de, Vec2 a, const Controle& proprietaire, std::function<void()> fin) {
+    Fx* fx = courant();
+    if (!fx) return;
+    etoile_volante(de, a);
+    fx->volants.back().fin = std::move(fin);
+    fx->volants.back().vie = proprietaire.jeton().temoin();
 }
 
 void Fx::confettis(float largeur, int nombre) {
@@ -145,16 +152,19 @@ bool Fx::avancer(double dt_d) {
     // Ce qu'une arrivée ajoute ne bouge qu'à partir de l'image suivante.
     const std::size_t nb_badges = badges.size();
     const std::size_t nb_volants = volants.size();
-    std::vector<std::function<void()>> arrivees;
+    std::vector<std::pair<std::function<void()>, std::weak_ptr<char>>> arrivees;
     for (std::size_t i = 0; i < nb_volants; ++i) {
         EtoileVolante& e = volants[i];
         e.t += dt;
-        if (e.t >= e.duree && e.fin) arrivees.push_back(std::exchange(e.fin, nullptr));
+        if (e.fin && e.vie.expired()) e.fin = nullptr;  // son propriétaire est parti : jetée
+        if (e.t >= e.duree && e.fin) arrivees.emplace_back(std::exchange(e.fin, nullptr), e.vie);
     }
     volants.erase(std::remove_if(volants.begin(), volants.begin() + static_cast<std::ptrdiff_t>(nb_volants),
                                  [](const EtoileVolante& e) { return e.t >= e.duree; }),
                   volants.begin() + static_cast<std::ptrdiff_t>(nb_volants));
-    for (auto& f : arrivees) f();
+    // Une arrivée peut libérer le propriétaire d'une autre : chacun est revu juste avant.
+    for (auto& [f, vie] : arrivees)
+        if (!vie.expired()) f();
 
     const auto fin_badges = badges.begin() + static_cast<std::ptrdiff_t>(nb_badges);
     for (auto it = badges.begin(); it != fin_badges; ++it) it->t += dt;

@@ -1,6 +1,7 @@
 // Fx : la couche des effets au-dessus des écrans (étincelles, poussière, confettis, badges, étoile volante).
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct EtoileVolante {
     float t = 0;
     float duree = 0.75f;
     int echelle = 5;
-    std::function<void()> fin;  // à l'arrivée, une seule fois
+    std::function<void()> fin;  // à l'arrivée, une seule fois, si son propriétaire vit encore
+    std::weak_ptr<char> vie;    // le propriétaire de `fin`
 };
 
 // Ce que l'image dessine : un carré de couleur, ou un sprite agrandi et teinté.
@@ -58,7 +60,10 @@ public:
     static void etincelles_autour(const Rect& r, int nombre = 18);
     static void nuage(Vec2 pos);
     static void badge(const std::string& nom, Vec2 pos, float duree = 0.8f, int echelle = 4);
-    static void etoile_volante(Vec2 de, Vec2 a, std::function<void()> fin = {});
+    static void etoile_volante(Vec2 de, Vec2 a);
+    // L'action d'arrivée appartient au contrôle qui la demande : libéré avant, elle est jetée
+    // sans avoir couru (la couche des effets survit à tous les écrans).
+    static void etoile_volante(Vec2 de, Vec2 a, const Controle& proprietaire, std::function<void()> fin);
     static void confettis(float largeur, int nombre = 70);
 
     // Une image de temps ; faux quand il n'y avait rien à faire (ni mise à jour ni dessin).

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr double EPSILON = 1e-9;
+// Les propriétés des raccourcis : leur adresse sert de nom.
+constexpr char ECHELLE = 0, ECHELLE_X = 0, OPACITE = 0, DECALAGE = 0, DECALAGE_X = 0, POSITION = 0, ROTATION = 0;
 }
 
 bool PoigneeAnimation::en_cours() const {
@@ -43,42 +45,67 @@ Animation& Animation::_ajouter(double duree, Courbe c, std::function<void()> dem
 }
 
 template <class T>
-Animation& Animation::_membre(T (Controle::*lire)() const, void (Controle::*ecrire)(T), T fin, double duree, Courbe c) {
+Animation& Animation::_membre(T (Controle::*lire)() const, void (Controle::*ecrire)(T), T fin, double duree, Courbe c,
+                              const void* cle) {
     Controle* p = _proprio;
-    return vers<T>([p, lire] { return (p->*lire)(); }, [p, ecrire](const T& v) { (p->*ecrire)(v); }, fin, duree, c);
+    return vers<T>([p, lire] { return (p->*lire)(); }, [p, ecrire](const T& v) { (p->*ecrire)(v); }, fin, duree, c)
+        .propriete(cle);
 }
 
 Animation& Animation::echelle(Vec2 fin, double duree, Courbe c) {
-    return _membre(&Controle::echelle, &Controle::definir_echelle, fin, duree, c);
+    return _membre(&Controle::echelle, &Controle::definir_echelle, fin, duree, c, &ECHELLE);
 }
 
 Animation& Animation::opacite(float fin, double duree, Courbe c) {
-    return _membre(&Controle::opacite, &Controle::definir_opacite, fin, duree, c);
+    return _membre(&Controle::opacite, &Controle::definir_opacite, fin, duree, c, &OPACITE);
 }
 
 Animation& Animation::decalage(Vec2 fin, double duree, Courbe c) {
-    return _membre(&Controle::decalage, &Controle::definir_decalage, fin, duree, c);
+    return _membre(&Controle::decalage, &Controle::definir_decalage, fin, duree, c, &DECALAGE);
 }
 
 Animation& Animation::position(Vec2 fin, double duree, Courbe c) {
-    return _membre(&Controle::position, &Controle::definir_position, fin, duree, c);
+    return _membre(&Controle::position, &Controle::definir_position, fin, duree, c, &POSITION);
 }
 
 Animation& Animation::rotation(float fin, double duree, Courbe c) {
-    return _membre(&Controle::rotation, &Controle::definir_rotation, fin, duree, c);
+    return _membre(&Controle::rotation, &Controle::definir_rotation, fin, duree, c, &ROTATION);
 }
 
 // Un seul axe : l'autre garde la valeur qu'il a à chaque image (une autre animation peut le mener).
 Animation& Animation::echelle_x(float fin, double duree, Courbe c) {
     Controle* p = _proprio;
     return vers<float>([p] { return p->echelle().x; },
-                       [p](const float& v) { p->definir_echelle(Vec2(v, p->echelle().y)); }, fin, duree, c);
+                       [p](const float& v) { p->definir_echelle(Vec2(v, p->echelle().y)); }, fin, duree, c)
+        .propriete(&ECHELLE_X);
 }
 
 Animation& Animation::decalage_x(float fin, double duree, Courbe c) {
     Controle* p = _proprio;
     return vers<float>([p] { return p->decalage().x; },
-                       [p](const float& v) { p->definir_decalage(Vec2(v, p->decalage().y)); }, fin, duree, c);
+                       [p](const float& v) { p->definir_decalage(Vec2(v, p->decalage().y)); }, fin, duree, c)
+        .propriete(&DECALAGE_X);
+}
+
+Animation& Animation::propriete(const void* cle) {
+    if (!_groupes.empty() && !_groupes.back().pistes.empty()) _groupes.back().pistes.back().cle = cle;
+    return *this;
+}
+
+bool Animation::_mene(const void* cle) const {
+    if (!en_cours() || !_departs_lus || _g >= _groupes.size()) return false;
+    for (const Piste& p : _groupes[_g].pistes)
+        if (p.cle == cle && p.appliquer) return true;
+    return false;
+}
+
+void Animation::_lacher(const void* cle) {
+    for (std::size_t g = _g; g < _groupes.size(); ++g)
+        for (Piste& p : _groupes[g].pistes)
+            if (p.cle == cle) {
+                p.demarrer = nullptr;
+                p.appliquer = nullptr;
+            }
 }
 
 Animation& Animation::intervalle(double duree) { return _ajouter(duree, LINEAIRE, nullptr, nullptr); }
@@ -107,6 +134,7 @@ std::function<void()> Animation::_avancer(double& reste) {
         Groupe& G = _groupes[_g];
         if (!_groupe_demarre) {
             _groupe_demarre = true;
+            _departs_lus = false;
             _appel_suivant = 0;
             _t = 0;
         }
@@ -122,10 +150,15 @@ std::function<void()> Animation::_avancer(double& reste) {
             if (dernier) _finie = true;  // retirée avant que son dernier rappel ne parte
             return p.appel;
         }
-        // 2. Les départs sont lus quand le groupe commence vraiment.
-        if (_t == 0)
+        // 2. Les départs sont lus quand le groupe commence vraiment ; ses propriétés passent alors
+        //    à cette animation.
+        if (!_departs_lus) {
+            _departs_lus = true;
+            for (Piste& p : G.pistes)
+                if (p.cle && p.appliquer && _proprio) _proprio->_prendre_propriete(p.cle, this);
             for (Piste& p : G.pistes)
                 if (p.demarrer) p.demarrer();
+        }
         // 3. On avance.
         const double pas = std::clamp(G.duree - _t, 0.0, reste);
         _t += pas;

@@ -68,6 +68,11 @@ public:
     Animation& decalage_x(float fin, double duree, Courbe c = LINEAIRE);
     Animation& position(Vec2 fin, double duree, Courbe c = LINEAIRE);
     Animation& rotation(float fin, double duree, Courbe c = LINEAIRE);
+    // La dernière étape ajoutée mène la propriété `cle` (toute adresse qui la nomme) : quand elle
+    // commence, toute autre animation du contrôle qui mène cette propriété la lâche. Les
+    // raccourcis ci-dessus le font d'eux-mêmes ; echelle et echelle_x (de même decalage et
+    // decalage_x) sont des propriétés distinctes.
+    Animation& propriete(const void* cle);
     // Une attente.
     Animation& intervalle(double duree);
     // Un rappel, à son tour dans la suite.
@@ -89,6 +94,7 @@ private:
         std::function<void()> demarrer;               // lit la valeur de départ
         std::function<void(double, bool)> appliquer;  // avancement, et « c'est la fin »
         std::function<void()> appel;                  // étape de rappel
+        const void* cle = nullptr;                    // la propriété menée, si elle en a une
     };
     struct Groupe {
         std::vector<Piste> pistes;
@@ -96,13 +102,18 @@ private:
     };
 
     template <class T>
-    Animation& _membre(T (Controle::*lire)() const, void (Controle::*ecrire)(T), T fin, double duree, Courbe c);
+    Animation& _membre(T (Controle::*lire)() const, void (Controle::*ecrire)(T), T fin, double duree, Courbe c,
+                       const void* cle);
     Animation& _ajouter(double duree, Courbe c, std::function<void()> demarrer,
                         std::function<void(double, bool)> appliquer, std::function<void()> appel = nullptr);
     // Avance d'au plus `reste` secondes ; s'arrête sur un rappel, rendu à l'appelant.
     std::function<void()> _avancer(double& reste);
     // L'image entière pour cette animation (appelée par le contrôle propriétaire).
     void _avancer_image(double dt);
+    // Mène la propriété en ce moment (une étape commencée et pas finie).
+    bool _mene(const void* cle) const;
+    // Abandonne la propriété, maintenant et dans ses étapes à venir ; la valeur reste où elle est.
+    void _lacher(const void* cle);
 
     Controle* _proprio;
     long long _naissance;  // mise à jour de sa naissance (-1 : hors mise à jour)
@@ -110,6 +121,7 @@ private:
     std::size_t _g = 0;  // groupe en cours
     double _t = 0;       // temps écoulé dans ce groupe
     bool _groupe_demarre = false;
+    bool _departs_lus = false;
     std::size_t _appel_suivant = 0;
     bool _parallele_suivant = false;
     bool _tout_parallele = false;

@@ -11,16 +11,24 @@
 
 namespace {
 long long g_mises_en_page = 0;
-int g_liberations_en_attente = 0;
+long long g_vivants = 0;
+// Les libérés qui attendent le balayage de fin d'image, où qu'ils soient dans les arbres.
+// Chacun avec le témoin de son existence (son jeton à lui est déjà éteint).
+std::vector<std::pair<Controle*, std::weak_ptr<char>>> g_liberes;
 constexpr double EPSILON_TEMPS = 1e-9;
 }  // namespace
 
-Controle::Controle() = default;
+Controle::Controle() { ++g_vivants; }
 
 Controle::~Controle() {
+    --g_vivants;
     _jeton.eteindre();
+    _existence.eteindre();
+    _annuler_taches();
     for (auto& a : _animations) a->_proprio = nullptr;
 }
+
+long long Controle::nb_vivants() { return g_vivants; }
 
 long long Controle::compteur_mises_en_page() { return g_mises_en_page; }
 
@@ -61,6 +69,7 @@ std::unique_ptr<Controle> Controle::retirer(Controle* c) {
 void Controle::_eteindre_arbre() {
     _jeton.eteindre();
     _minuteries.clear();
+    _annuler_taches();
     arreter_animations();
     for (auto& e : _enfants) e->_eteindre_arbre();
 }
@@ -69,26 +78,32 @@ void Controle::liberer() {
     if (_libere) return;
     _libere = true;
     _survole = false;
+    g_liberes.emplace_back(this, _existence.temoin());
     _eteindre_arbre();
-    ++g_liberations_en_attente;
     if (_parent) _parent->demander_mise_en_page();
 }
 
 void Controle::balayer_liberes() {
-    if (g_liberations_en_attente == 0) return;
-    // Un tour complet : on ne sait pas où sont les libérés, mais il n'y en a pas à chaque image.
-    std::vector<Controle*> pile{this};
-    while (!pile.empty()) {
-        Controle* c = pile.back();
-        pile.pop_back();
-        const std::size_t avant = c->_enfants.size();
-        std::erase_if(c->_enfants, [](const std::unique_ptr<Controle>& e) { return e->_libere; });
-        if (c->_enfants.size() != avant) c->demander_mise_en_page();
-        for (auto& e : c->_enfants) pile.push_back(e.get());
+    // Un destructeur peut en libérer d'autres : on tourne jusqu'à ce qu'il n'en reste aucun.
+    while (!g_liberes.empty()) {
+        std::vector<std::pair<Controle*, std::weak_ptr<char>>> lot;
+        lot.swap(g_liberes);
+        for (const auto& [c, existe] : lot) {
+            if (existe.expired()) continue;  // déjà détruit (avec un ancêtre, ou par son propriétaire)
+            Controle* parent = c->_parent;
+            if (!parent) continue;  // sans parent, il appartient à qui le tient
+            auto it = std::find_if(parent->_enfants.begin(), parent->_enfants.end(),
+                                   [c](const auto& e) { return e.get() == c; });
+            if (it == parent->_enfants.end()) continue;
+            std::unique_ptr<Controle> mort = std::move(*it);
+            parent->_enfants.erase(it);
+            parent->demander_mise_en_page();
+            mort.reset();
+        }
     }
 }
 
-void Controle::remettre_compteur_liberations() { g_liberations_en_attente = 0; }
+std::size_t Controle::nb_liberes_en_attente() { return g_liberes.size(); }
 
 int Controle::indice() const {
     if (!_parent) return -1;
@@ -419,6 +434,18 @@ void Controle::annuler(int numero) {
     std::erase_if(_minuteries, [numero](const Minuterie& m) { return m.numero == numero; });
 }
 
+bool Controle::_partir(const std::vector<int>& numeros, const std::weak_ptr<char>& temoin) {
+    for (int n : numeros) {
+        auto it = std::find_if(_minuteries.begin(), _minuteries.end(), [n](const Minuterie& m) { return m.numero == n; });
+        if (it == _minuteries.end()) continue;  // annulée par un rappel précédent
+        std::function<void()> action = std::move(it->action);
+        _minuteries.erase(it);
+        if (action) action();
+        if (temoin.expired()) return false;
+    }
+    return true;
+}
+
 void Controle::_avancer_temps(double dt) {
     const std::weak_ptr<char> temoin = _jeton.temoin();
     // 1. Minuteries : celles qui partent sont retirées avant leur rappel (qui peut en créer,
@@ -426,6 +453,7 @@ void Controle::_avancer_temps(double dt) {
     if (!_minuteries.empty()) {
         std::vector<int> parties;
         for (Minuterie& m : _minuteries) {
+            if (m.condition) continue;  // vues après les animations
             if (m.image_suivante) {
                 if (g_images_finies > m.images_finies) parties.push_back(m.numero);
                 continue;
@@ -434,15 +462,7 @@ void Controle::_avancer_temps(double dt) {
             m.reste -= dt;
             if (m.reste <= EPSILON_TEMPS) parties.push_back(m.numero);
         }
-        for (int n : parties) {
-            auto it =
-                std::find_if(_minuteries.begin(), _minuteries.end(), [n](const Minuterie& m) { return m.numero == n; });
-            if (it == _minuteries.end()) continue;  // annulée par un rappel précédent
-            std::function<void()> action = std::move(it->action);
-            _minuteries.erase(it);
-            if (action) action();
-            if (temoin.expired()) return;
-        }
+        if (!_partir(parties, temoin)) return;
     }
     // 2. Animations, sur une copie : un rappel peut en ajouter (elles partiront à l'image suivante).
     if (!_animations.empty()) {
@@ -452,7 +472,15 @@ void Controle::_avancer_temps(double dt) {
             if (temoin.expired()) return;
         }
     }
-    // 3. La mise à jour propre.
+    // 3. Les attentes sur une condition (fin d'une animation…), après les animations : une
+    //    animation du contrôle qui finit à cette image réveille sa tâche à cette image.
+    if (!_minuteries.empty()) {
+        std::vector<int> parties;
+        for (Minuterie& m : _minuteries)
+            if (m.condition && m.naissance != g_mise_a_jour && m.condition()) parties.push_back(m.numero);
+        if (!_partir(parties, temoin)) return;
+    }
+    // 4. La mise à jour propre.
     _chaque_image(dt);
     if (temoin.expired()) return;
     if (_chaque_image_rappel) _chaque_image_rappel(dt);
@@ -460,6 +488,58 @@ void Controle::_avancer_temps(double dt) {
 
 void Controle::_retirer_animation(const Animation* a) {
     std::erase_if(_animations, [a](const std::shared_ptr<Animation>& p) { return p.get() == a; });
+}
+
+void Controle::_prendre_propriete(const void* cle, const Animation* nouvelle) {
+    for (const auto& a : _animations)
+        if (a.get() != nouvelle && a->_mene(cle)) a->_lacher(cle);
+}
+
+// ---------------------------------------------------------------- tâches
+
+void Controle::lancer(Tache t) {
+    Tache::Poignee h = t.liberer();
+    if (!h) return;
+    if (_libere) {
+        h.destroy();  // un contrôle libéré ne commence plus rien
+        return;
+    }
+    auto etat = std::make_shared<Tache::Etat>();
+    etat->h = h;
+    etat->proprio = this;
+    h.promise().etat = etat;
+    _taches.push_back(etat);
+    Tache::reprendre(etat);
+}
+
+void Controle::_attendre(const Attente& a, std::weak_ptr<Tache::Etat> etat) {
+    auto reveil = [etat = std::move(etat)] { Tache::reprendre(etat); };
+    switch (a.sorte) {
+        case Attente::Sorte::Duree: apres(a.secondes, std::move(reveil)); break;
+        case Attente::Sorte::Image: a_l_image_suivante(std::move(reveil)); break;
+        case Attente::Sorte::Condition:
+            if (apres(0, std::move(reveil))) _minuteries.back().condition = a.condition;
+            break;
+    }
+}
+
+void Controle::_retirer_tache(const Tache::Etat* e) {
+    std::erase_if(_taches, [e](const auto& p) { return p.get() == e; });
+}
+
+void Controle::_annuler_taches() {
+    // Une tâche qui court en ce moment (c'est elle qui libère son contrôle) est détruite dès
+    // qu'elle rend la main, par Tache::reprendre.
+    const std::vector<std::shared_ptr<Tache::Etat>> taches = std::move(_taches);
+    _taches.clear();
+    for (const auto& e : taches) {
+        e->annulee = true;
+        e->proprio = nullptr;
+        if (!e->en_cours && e->h) {
+            Tache::Poignee h = std::exchange(e->h, {});
+            h.destroy();
+        }
+    }
 }
 
 void Controle::avancer_arbre(double dt) {

@@ -11,6 +11,7 @@
 #include "moteur/arbre/minuterie.h"
 #include "moteur/arbre/poignee.h"
 #include "moteur/arbre/signal.h"
+#include "moteur/arbre/tache.h"
 
 class Animation;
 class PoigneeAnimation;
@@ -43,7 +44,11 @@ enum class Curseur : std::uint8_t { Fleche, Main };
 //  - liberer() ne détruit pas tout de suite : le contrôle disparaît (ni dessin, ni entrées, ni
 //    mises à jour, ni minuteries, poignées vides) et n'est détruit qu'à la fin de la mise à jour
 //    de l'image, ce qui permet à un rappel de libérer son propre contrôle ;
-//  - animations et minuteries appartiennent au contrôle : elles meurent avec lui sans rappeler.
+//  - animations, minuteries et tâches appartiennent au contrôle : elles meurent avec lui sans
+//    rappeler ni reprendre ;
+//  - une seule animation mène une propriété à la fois : quand une étape sur l'échelle (par
+//    exemple) commence, l'animation qui menait déjà l'échelle de ce contrôle la lâche où elle en
+//    est, pour de bon ; ses autres étapes continuent.
 class Controle {
 public:
     Controle();
@@ -183,6 +188,9 @@ public:
     int a_l_image_suivante(std::function<void()> action);
     void annuler(int numero_minuterie);
     std::size_t nb_minuteries() const { return _minuteries.size(); }
+    // Prend la tâche et la démarre tout de suite, jusqu'à sa première attente.
+    void lancer(Tache t);
+    std::size_t nb_taches() const { return _taches.size(); }
     // Appelée à chaque image avec le dt, en plus de _chaque_image().
     void definir_chaque_image(std::function<void(double)> f) { _chaque_image_rappel = std::move(f); }
 
@@ -193,10 +201,13 @@ public:
     // --- Pour l'application (boucle principale)
     // Minuteries, animations et _chaque_image() de tout le sous-arbre, dans l'ordre de l'arbre.
     void avancer_arbre(double dt);
-    // Détruit les enfants libérés, dans tout le sous-arbre (rien à faire s'il n'y en a aucun).
-    void balayer_liberes();
-    // Une fois tous les arbres balayés.
-    static void remettre_compteur_liberations();
+    // Détruit les contrôles libérés depuis le dernier balayage, où qu'ils soient (dans un arbre ou
+    // sous un parent détaché) ; un libéré sans parent appartient à qui le tient et meurt avec lui.
+    static void balayer_liberes();
+    // Contrôles libérés qui attendent le balayage.
+    static std::size_t nb_liberes_en_attente();
+    // Contrôles vivants (pour vérifier qu'une longue partie ne laisse rien traîner).
+    static long long nb_vivants();
     // Horloge commune à toutes les applications, qui ne revient jamais en arrière. Une minuterie
     // ou une animation née pendant la mise à jour d'une image ne compte le temps qu'à partir de
     // la suivante (le dt de celle-ci s'est écoulé avant sa naissance) ; née pendant les
@@ -251,14 +262,23 @@ private:
     void _inserer(std::unique_ptr<Controle> c, std::size_t indice);
     void _eteindre_arbre();
     void _avancer_temps(double dt);
+    // Lance ces minuteries (retirées avant leur rappel) ; faux si le contrôle a disparu entre-temps.
+    bool _partir(const std::vector<int>& numeros, const std::weak_ptr<char>& temoin);
     void _disposer_si_besoin(bool taille_changee);
     void _poser_rect(const Rect& r);
     void _retirer_animation(const Animation* a);
+    // Une étape de `nouvelle` commence sur la propriété `cle` : les autres la lâchent.
+    void _prendre_propriete(const void* cle, const Animation* nouvelle);
+    // Enregistre l'attente d'une tâche (elle appartient à ce contrôle).
+    void _attendre(const Attente& a, std::weak_ptr<Tache::Etat> etat);
+    void _retirer_tache(const Tache::Etat* e);
+    void _annuler_taches();
 
     std::string _nom;
     Controle* _parent = nullptr;
     std::vector<std::unique_ptr<Controle>> _enfants;
     Jeton _jeton;
+    Jeton _existence;  // ne s'éteint qu'à la destruction (le jeton, lui, dès la libération)
     bool _libere = false;
     bool _dans_arbre = false;
 
@@ -288,7 +308,10 @@ private:
     std::vector<std::shared_ptr<Animation>> _animations;
     std::vector<Minuterie> _minuteries;
     int _derniere_minuterie = 0;
+    std::vector<std::shared_ptr<Tache::Etat>> _taches;
     std::function<void(double)> _chaque_image_rappel;
 
     friend class Animation;
+    friend struct Attente;
+    friend class Tache;
 };

@@ -9,5 +9,6 @@ struct Minuterie {
     bool image_suivante = false;  // part à la prochaine image, quel que soit dt
     long long naissance = 0;      // mise à jour pendant laquelle elle est née (son dt ne compte pas)
     long long images_finies = 0;  // images terminées à sa naissance (attente d'image)
+    std::function<bool()> condition;  // part à la première image où elle est vraie
     std::function<void()> action;
 };

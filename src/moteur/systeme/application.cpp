@@ -127,8 +127,7 @@ void Application::mettre_en_page() {
 void Application::terminer_image() {
     Controle::commencer_mise_a_jour();
     _pour_chaque_arbre([this](Controle& c) { c.avancer_arbre(_dt); });
-    _pour_chaque_arbre([](Controle& c) { c.balayer_liberes(); });
-    Controle::remettre_compteur_liberations();
+    Controle::balayer_liberes();
     mettre_en_page();
     _entrees.rafraichir_survol();
     if (_fenetre) _fenetre->definir_curseur(_entrees.curseur());
