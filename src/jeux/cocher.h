@@ -2,9 +2,9 @@
 #pragma once
 #include <string>
 
-#include "contenu/banque.h"
+#include "jeux/jeu_base.h"
 
-class Cocher {
+class Cocher : public JeuBase {
 public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);

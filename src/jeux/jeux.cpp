@@ -37,6 +37,17 @@ constexpr std::array<Verif, 11> VERIFS = {&Quiz::verifier,   &Trou::verifier,   
                                           &Tri::verifier,    &Intrus::verifier, &Cocher::verifier,
                                           &Suite::verifier,  &Paires::verifier, &Memoire::verifier,
                                           &Lettres::verifier, &Regle::verifier};
+// La fabrique de chaque type, dans l'ordre de NOMS.
+using Fabrique = std::unique_ptr<JeuBase> (*)();
+template <class T>
+std::unique_ptr<JeuBase> fabriquer() {
+    return std::make_unique<T>();
+}
+constexpr std::array<Fabrique, 11> TYPES = {&fabriquer<Quiz>,   &fabriquer<Trou>,   &fabriquer<Ordre>,
+                                            &fabriquer<Tri>,    &fabriquer<Intrus>, &fabriquer<Cocher>,
+                                            &fabriquer<Suite>,  &fabriquer<Paires>, &fabriquer<Memoire>,
+                                            &fabriquer<Lettres>, &fabriquer<Regle>};
+
 // Les rangs dans NOMS des types que la vérification générale distingue : on compare des rangs
 // plutôt que des textes, une fois le type trouvé.
 enum Rang : std::size_t { TRI = 3, INTRUS = 4, COCHER = 5, SUITE = 6, PAIRES = 7, MEMOIRE = 8 };
@@ -251,6 +262,14 @@ std::string paniers_en_double(const Cles& c) {
 }  // namespace
 
 bool Jeux::existe(std::string_view type) { return std::find(NOMS.begin(), NOMS.end(), type) != NOMS.end(); }
+
+std::unique_ptr<JeuBase> Jeux::creer(const Bloc& bloc) {
+    const auto it = std::find(NOMS.begin(), NOMS.end(), bloc.type);
+    if (it == NOMS.end()) return nullptr;
+    std::unique_ptr<JeuBase> jeu = TYPES[static_cast<std::size_t>(it - NOMS.begin())]();
+    jeu->demarrer(bloc);
+    return jeu;
+}
 
 std::string Jeux::simple(std::string_view s) {
     std::string out = Syl::plain(Utf8::rogner(s));

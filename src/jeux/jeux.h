@@ -1,11 +1,14 @@
 // Jeux : le registre des onze types d'énigmes et la vérification générale d'un bloc.
 #pragma once
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "contenu/banque.h"
+
+class JeuBase;
 
 class Jeux {
 public:
@@ -15,6 +18,9 @@ public:
     static const std::array<std::string_view, 1> PAS_AU_HASARD;
 
     static bool existe(std::string_view type);
+    // L'énigme du type du bloc, démarrée (pas encore placée) ; nullptr pour un type inconnu (seuls
+    // les blocs vérifiés se jouent).
+    static std::unique_ptr<JeuBase> creer(const Bloc& bloc);
     // Le premier problème du bloc, ou "" ; ne lit que type, famille et champs.
     static std::string verifier(const Bloc& b);
 

@@ -2,10 +2,17 @@
 #pragma once
 #include <string>
 
-#include "contenu/banque.h"
+#include "jeux/jeu_base.h"
 
-class Quiz {
+class Quiz : public JeuBase {
 public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);
+
+    std::string consigne_defaut() const override { return "Choisis la bonne réponse."; }
+    void lancer() override;
+
+private:
+    void _clic(Tuile* t);
+    RangeeFlux* _choix = nullptr;
 };

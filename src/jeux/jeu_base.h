@@ -1,0 +1,63 @@
+// JeuBase : ce que partagent les onze types d'énigmes (événements, bonnes et mauvaises réponses, aides).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contenu/banque.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/arbre/signal.h"
+
+class Etiquette;
+class RangeeFlux;
+class Tuile;
+
+// Une boîte verticale : ses enfants s'empilent dans l'ordre où le type les ajoute, à 36 l'un de
+// l'autre, la pile centrée en hauteur. Chaque type lit son bloc dans lancer(), branche le `clic`
+// de ses tuiles sur son _clic, appelle bonne() et erreur(), puis gagner().
+class JeuBase : public BoiteVerticale {
+public:
+    static constexpr float ECART = 36;
+
+    JeuBase();
+
+    Bloc e;
+    bool fini = false;
+    int _bonnes = 0;
+
+    // L'énigme est résolue (une fois) ; une mauvaise réponse (une fois chacune).
+    Signal<> gagne;
+    Signal<> rate;
+
+    static std::string verifier(const Bloc&) { return ""; }
+    virtual std::string consigne_defaut() const { return ""; }
+    virtual void lancer() {}
+
+    void demarrer(const Bloc& bloc);
+    std::string v(std::string_view cle, std::string_view defaut = "") const;
+    std::vector<std::string> l(std::string_view cle) const;
+
+    // Finie maintenant, `gagne` 0,7 s plus tard ; rien la seconde fois.
+    void gagner();
+    // Sans tuile : `rate` seulement. Une tuile déjà « faux » ne compte pas deux fois.
+    void erreur(Tuile* t = nullptr, bool rester_faux = false);
+    void bonne(Tuile* t);
+    // Une copie mélangée, jamais dans l'ordre d'origine quand c'est possible.
+    static std::vector<std::string> melange(const std::vector<std::string>& a);
+    static std::unique_ptr<Tuile> tuile(const std::string& texte, int taille = 44, Vec2 taille_min = Vec2(110, 90));
+    RangeeFlux* rangee(float sep = 26);
+    Etiquette* grand_texte(const std::string& t, int taille = 48);
+    // 46, 36 ou 30 selon la plus longue forme simple (en caractères).
+    static int taille_pour(const std::vector<std::string>& textes);
+
+    static constexpr double DELAI_GAGNE = 0.7;
+    static constexpr double DELAI_REMISE = 0.6;
+
+protected:
+    // L'énigme entre à l'écran : ses tuiles apparaissent l'une après l'autre.
+    void _rattache() override;
+
+private:
+    void _remettre(Tuile* t);
+    bool _apparue = false;
+};

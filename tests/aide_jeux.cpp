@@ -1,0 +1,83 @@
+// Aides des tests d'énigmes : bloc depuis un texte, énigme posée, appuis là où c'est dessiné.
+#include "aide_jeux.h"
+
+#include "jeux/jeux.h"
+#include <map>
+
+#include "moteur/systeme/entrees.h"
+
+Bloc bloc_de(const std::string& texte) {
+    Banque b;
+    b.charger_texte(texte, "essai.txt");
+    return b.blocs.empty() ? Bloc{} : b.blocs.front();
+}
+
+Partie::Partie(const Bloc& b, double pas) : h(1280, 720, pas) {
+    place = h.racine().creer<Controle>();
+    place->definir_nom("place de l'énigme");
+    place->definir_rect(Rect((1280 - LARGEUR_ENIGME) / 2, 720 - 24 - HAUTEUR_ENIGME - 60, LARGEUR_ENIGME, HAUTEUR_ENIGME));
+    std::unique_ptr<JeuBase> j = Jeux::creer(b);
+    if (!j) return;
+    jeu = j.get();
+    jeu->definir_plein_parent(true);
+    jeu->gagne.connecter([this] { ++gagne; });
+    jeu->rate.connecter([this] { ++rate; });
+    place->ajouter(std::move(j));
+    h.avancer();
+}
+
+std::vector<Tuile*> Partie::tuiles() const {
+    std::vector<Tuile*> out;
+    if (!jeu) return out;
+    std::vector<Controle*> pile{jeu};
+    while (!pile.empty()) {
+        Controle* c = pile.back();
+        pile.pop_back();
+        if (auto* t = dynamic_cast<Tuile*>(c); t && !t->en_liberation()) out.push_back(t);
+        for (auto it = c->enfants().rbegin(); it != c->enfants().rend(); ++it) pile.push_back(it->get());
+    }
+    return out;
+}
+
+Tuile* Partie::tuile(const std::string& v) const {
+    for (Tuile* t : tuiles())
+        if (t->valeur == v) return t;
+    return nullptr;
+}
+
+bool Partie::presser(Controle* c) {
+    if (!c) return false;
+    const Vec2 p = c->rect_global().centre();
+    std::vector<Controle*> sous;
+    h.racine().collecter_sous(p, sous);
+    const bool touche = !sous.empty() && sous.front() == c;
+    h.appuyer(p);
+    h.relacher(p);
+    return touche;
+}
+
+bool Partie::tout_tient() const {
+    const Rect r = place->rect_global();
+    for (Tuile* t : tuiles()) {
+        const Rect g = t->rect_global();
+        if (g.x < r.x - 0.5f || g.y < r.y - 0.5f || g.x + g.l > r.x + r.l + 0.5f || g.y + g.h > r.y + r.h + 0.5f)
+            return false;
+    }
+    return true;
+}
+
+bool resoudre(Partie& p, int fautes) {
+    if (!p.jeu) return false;
+    using Joueur = bool (*)(Partie&, int);
+    static const std::map<std::string, Joueur> JOUEURS = {
+        {"quiz", &resoudre_quiz},       {"trou", &resoudre_trou},       {"intrus", &resoudre_intrus},
+        {"cocher", &resoudre_cocher},   {"suite", &resoudre_suite},     {"ordre", &resoudre_ordre},
+        {"lettres", &resoudre_lettres}, {"paires", &resoudre_paires},   {"memoire", &resoudre_memoire},
+        {"tri", &resoudre_tri},         {"regle", &resoudre_regle}};
+    const auto it = JOUEURS.find(p.jeu->e.type);
+    if (it == JOUEURS.end()) return false;
+    p.attendre(1.0);  // toutes les tuiles apparues
+    if (!it->second(p, fautes)) return false;
+    p.attendre(1.0);  // la victoire annoncée 0,7 s plus tard
+    return p.gagne == 1;
+}
