@@ -1,0 +1,58 @@
+// Aperçus d'énigmes : le contenu livré lu une fois, l'énigme posée sur son fond.
+#include "apercu_enigmes.h"
+
+#include <map>
+#include <vector>
+
+#include "jeux/jeux.h"
+#include "moteur/systeme/fichiers.h"
+#include "moteur/systeme/hasard.h"
+#include "presentation/decor.h"
+
+namespace {
+const std::vector<const Bloc*>& valides(const std::string& type) {
+    static Banque banque;
+    static std::map<std::string, std::vector<const Bloc*>> par_type;
+    if (banque.blocs.empty()) {
+        banque.charger_dossier(Fichiers::racine_ressources() + "/enigmes");
+        for (const Bloc& b : banque.blocs)
+            if (Jeux::verifier(b).empty()) par_type[b.type].push_back(&b);
+    }
+    return par_type[type];
+}
+
+std::size_t morceaux(const Bloc& b) {
+    std::size_t n = 0;
+    for (const auto& [cle, vals] : b.champs.entrees)
+        for (const auto& v : vals) n += Banque::nombre_morceaux(v);
+    return n;
+}
+}  // namespace
+
+Bloc bloc_livre(const std::string& type, int n) {
+    const auto& v = valides(type);
+    if (v.empty()) return {};
+    return *v[std::min<std::size_t>(static_cast<std::size_t>(std::max(0, n)), v.size() - 1)];
+}
+
+Bloc plus_grand_bloc_livre(const std::string& type) {
+    const Bloc* grand = nullptr;
+    for (const Bloc* b : valides(type))
+        if (!grand || morceaux(*b) > morceaux(*grand)) grand = b;
+    return grand ? *grand : Bloc{};
+}
+
+JeuBase* poser_enigme(Harnais& h, const Bloc& b) {
+    Hasard::graine(2);
+    auto* fond = h.racine().creer<Decor>();
+    fond->definir_plein_parent(true);
+    fond->definir("bibliotheque", true);
+    std::unique_ptr<JeuBase> jeu = Jeux::creer(b);
+    if (!jeu) return nullptr;
+    auto* place = h.racine().creer<Controle>();
+    place->definir_rect(Rect(48, 720 - 24 - 490 - 60, 1184, 490));
+    JeuBase* j = place->ajouter(std::move(jeu));
+    j->definir_plein_parent(true);
+    h.avancer(70);
+    return j;
+}
