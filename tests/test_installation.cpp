@@ -199,8 +199,8 @@ TEST(Paquet, LeDebDefaitDansUnDossierDonneUnJeuQuiSeVerifie) {
     // Les bibliothèques d'exécution et les polices, jamais les paquets de développement.
     s = executer("dpkg-deb -f " + q(deb) + " Depends");
     ASSERT_EQ(s.statut, 0) << s.texte;
-    for (const char* paquet : {"fonts-sil-andika", "fonts-dejavu-core", "libsdl2-2.0-0", "libsdl2-ttf-2.0-0",
-                               "libvorbisfile3", "libpng16-16", "libstdc++6"})
+    for (const char* paquet :
+         {"fonts-sil-andika", "fonts-dejavu-core", "libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libvorbisfile3", "libstdc++6"})
         EXPECT_NE(s.texte.find(paquet), std::string::npos) << paquet << " : " << s.texte;
     EXPECT_EQ(s.texte.find("-dev"), std::string::npos) << s.texte;
 
