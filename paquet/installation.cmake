@@ -8,15 +8,15 @@ set(TIRLIVANE_URL_SOURCES "https://tirlivane.invalid/sources" CACHE STRING
 set(TIRLIVANE_MAINTENEUR "Équipe Tirlivane <equipe@tirlivane.invalid>" CACHE STRING
   "Responsable du paquet Debian (nom <adresse>)")
 
-set(TIRLIVANE_DONNEES ${CMAKE_INSTALL_DATADIR}/tirlivane)
+set(TIRLIVANE_PARTAGE ${CMAKE_INSTALL_DATADIR}/tirlivane)
 # Le jeu cherche ses données depuis son propre dossier : le même binaire marche sous tout préfixe.
-file(RELATIVE_PATH TIRLIVANE_DONNEES_RELATIVES /${CMAKE_INSTALL_BINDIR} /${TIRLIVANE_DONNEES})
-target_compile_definitions(tirlivane_jeu PRIVATE TIRLIVANE_DONNEES_INSTALLEES="${TIRLIVANE_DONNEES_RELATIVES}")
+file(RELATIVE_PATH TIRLIVANE_RESSOURCES_RELATIVES /${CMAKE_INSTALL_BINDIR} /${TIRLIVANE_PARTAGE})
+target_compile_definitions(tirlivane_jeu PRIVATE TIRLIVANE_RESSOURCES_INSTALLEES="${TIRLIVANE_RESSOURCES_RELATIVES}")
 
 install(TARGETS tirlivane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/enigmes ${CMAKE_SOURCE_DIR}/mondes DESTINATION ${TIRLIVANE_DONNEES}
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/enigmes ${CMAKE_SOURCE_DIR}/mondes DESTINATION ${TIRLIVANE_PARTAGE}
   FILES_MATCHING PATTERN "*.txt")
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/sons DESTINATION ${TIRLIVANE_DONNEES} FILES_MATCHING PATTERN "*.ogg")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/sons DESTINATION ${TIRLIVANE_PARTAGE} FILES_MATCHING PATTERN "*.ogg")
 
 # Les polices : un lien vers le fichier du système quand il est là au moment d'installer (comme les
 # paquets Debian, qui dépendent alors des paquets de polices), sinon la copie de la construction.
@@ -26,8 +26,8 @@ foreach(police ${POLICES})
   list(GET champs 1 fichier)
   install(CODE "
     set(systeme \"${dossier}/${fichier}\")
-    set(cible \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TIRLIVANE_DONNEES}/fonts/${fichier}\")
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TIRLIVANE_DONNEES}/fonts\")
+    set(cible \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TIRLIVANE_PARTAGE}/fonts/${fichier}\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TIRLIVANE_PARTAGE}/fonts\")
     file(REMOVE \"\${cible}\")
     if(EXISTS \"\${systeme}\")
       message(STATUS \"Lien : \${cible} -> \${systeme}\")

@@ -11,10 +11,10 @@
 
 namespace fs = std::filesystem;
 
-// Le dossier des données installées, vu du dossier de l'exécutable installé (CMake le calcule
+// Le dossier des ressources installées, vu du dossier de l'exécutable installé (CMake le calcule
 // depuis les dossiers d'installation) : tout préfixe convient.
-#ifndef TIRLIVANE_DONNEES_INSTALLEES
-#define TIRLIVANE_DONNEES_INSTALLEES "../share/tirlivane"
+#ifndef TIRLIVANE_RESSOURCES_INSTALLEES
+#define TIRLIVANE_RESSOURCES_INSTALLEES "../share/tirlivane"
 #endif
 
 namespace {
@@ -38,7 +38,7 @@ std::string Fichiers::racine_ressources() {
         // La construction d'abord, puis l'installation : un jeu installé depuis une construction de
         // développement ne retombe jamais sur l'arbre des sources tant que son dossier existe.
         if (!exe.empty()) {
-            for (const char* relatif : {"ressources", TIRLIVANE_DONNEES_INSTALLEES}) {
+            for (const char* relatif : {"ressources", TIRLIVANE_RESSOURCES_INSTALLEES}) {
                 const fs::path p = fs::path(exe) / relatif;
                 if (fs::is_directory(p, ec)) return p.lexically_normal().string();
             }
