@@ -5,8 +5,10 @@ RELEASE = build/release
 TEST = build/test
 FUZZ = build/fuzz
 FUZZ_TEMPS ?= 60
+PAQUET = build/paquet
+PREFIX ?= /usr/local
 
-.PHONY: all build run test check bench apercus sons fuzz deps clean
+.PHONY: all build run test check bench apercus sons fuzz deps clean install paquet
 
 all: build
 
@@ -49,6 +51,23 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+# Installe la version optimisée sous PREFIX (DESTDIR honoré) ; seule la première fois construit tout,
+# pour qu'un « sudo make install » après « make build » ne refasse rien en root.
+install:
+	@test -f $(RELEASE)/build.ninja || $(MAKE) build
+	cmake --build $(RELEASE) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+# Le paquet Debian dans build/ : construction à part, installée sous /usr, sans l'arbre des sources.
+paquet: deps
+	cmake -S . -B $(PAQUET) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=Release -DTIRLIVANE_TESTS=OFF \
+	  -DTIRLIVANE_BENCH=OFF -DTIRLIVANE_ARBRE_SOURCES=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PAQUET) -j $(JOBS)
+	rm -f $(PAQUET)/tirlivane_*.deb build/tirlivane_*.deb
+	cd $(PAQUET) && cpack -G DEB
+	cp $(PAQUET)/tirlivane_*.deb build/
+	@ls build/tirlivane_*.deb
 
 # Les sons du jeu, fabriqués par outils/sons/ (les fichiers de sons/ sont versionnés).
 sons: build

@@ -8,6 +8,7 @@ PAQUETS=(
   fonts-sil-andika fonts-dejavu-core libgtest-dev libbenchmark-dev libpng-dev
   vorbis-tools
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream
 )
 
 manquants=()

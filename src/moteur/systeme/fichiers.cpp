@@ -11,6 +11,12 @@
 
 namespace fs = std::filesystem;
 
+// Le dossier des ressources installées, vu du dossier de l'exécutable installé (CMake le calcule
+// depuis les dossiers d'installation) : tout préfixe convient.
+#ifndef TIRLIVANE_RESSOURCES_INSTALLEES
+#define TIRLIVANE_RESSOURCES_INSTALLEES "../share/tirlivane"
+#endif
+
 namespace {
 std::string env(const char* nom) {
     const char* v = std::getenv(nom);
@@ -27,19 +33,23 @@ std::string dossier_executable() {
 
 std::string Fichiers::racine_ressources() {
     static const std::string racine = [] {
-        std::string r = env("TIRLIVANE_RESSOURCES");
-        if (!r.empty()) return r;
         std::error_code ec;
         const std::string exe = dossier_executable();
-        if (!exe.empty() && fs::is_directory(fs::path(exe) / "ressources", ec))
-            return (fs::path(exe) / "ressources").string();
+        // La construction d'abord, puis l'installation : un jeu installé depuis une construction de
+        // développement ne retombe jamais sur l'arbre des sources tant que son dossier existe.
+        if (!exe.empty()) {
+            for (const char* relatif : {"ressources", TIRLIVANE_RESSOURCES_INSTALLEES}) {
+                const fs::path p = fs::path(exe) / relatif;
+                if (fs::is_directory(p, ec)) return p.lexically_normal().string();
+            }
+        }
 #ifdef TIRLIVANE_DOSSIER_SOURCE
         return std::string(TIRLIVANE_DOSSIER_SOURCE);
 #else
         return std::string(".");
 #endif
     }();
-    // TIRLIVANE_RESSOURCES peut changer pendant les tests : on le relit à chaque fois.
+    // TIRLIVANE_RESSOURCES passe avant tout et peut changer pendant les tests : on le relit à chaque fois.
     const std::string r = env("TIRLIVANE_RESSOURCES");
     return r.empty() ? racine : r;
 }

@@ -6,7 +6,8 @@
 
 class Fichiers {
 public:
-    // TIRLIVANE_RESSOURCES, sinon « ressources » à côté de l'exécutable, sinon l'arbre des sources.
+    // TIRLIVANE_RESSOURCES, sinon « ressources » à côté de l'exécutable (construction), sinon
+    // « ../share/tirlivane » depuis l'exécutable (installation), sinon l'arbre des sources.
     static std::string racine_ressources();
     // Un chemin sous la racine des ressources (« enigmes », « sons/clic.ogg »…).
     static std::string ressource(std::string_view relatif);
