@@ -6,7 +6,7 @@ TEST = build/test
 FUZZ = build/fuzz
 FUZZ_TEMPS ?= 60
 
-.PHONY: all build run test check bench apercus sons fuzz deps clean
+.PHONY: all build run test check relire bench apercus sons fuzz deps clean
 
 all: build
 
@@ -27,6 +27,10 @@ test: deps
 
 check: build
 	./$(RELEASE)/tirlivane --check
+
+# Conseils de relecture pour les auteurs (jamais bloquants) ; DOSSIER=… pour d'autres ressources.
+relire: build
+	./$(RELEASE)/relecture $(DOSSIER)
 
 bench: build
 	@set -e; for b in $(RELEASE)/bench_*; do echo "== $$b"; ./$$b; done
