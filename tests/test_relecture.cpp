@@ -106,7 +106,10 @@ TEST(Relecture, LesLettresMuettesQueLeGrisageAutomatiqueRate) {
                        {"J'en/ ai/ si(x)/.", "la dernière lettre se dit ; écris six"},
                        {"(h)uit/ bras/", "écris (h)ui(t)"},
                        {"plus/ grand/", "écris plu(s)"},
-                       {"deux/ plus/ deux/", ""},
+                       {"deux/ plus/ deux/, plus/ qu'un/, plus/ de/ pain/", ""},
+                       {"il/ n'y/ a/ plus/ au/cun/ chat/", ""},  // la liaison fait entendre le s
+                       {"je/ ne/ vois/ plus/ l'ar/bre", "écris plu(s)"},
+                       {"je/ ne/ vois/ plus/ le/ ciel/", "écris plu(s)"},
                        {"un/ hi/bou", "le h ne se dit jamais ; écris (h)i/bou"},
                        {"du/ thé/", "écris t(h)é"},
                        {"du/ (h)aut/ de/ la/ tour/", ""},

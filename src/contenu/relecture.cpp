@@ -34,12 +34,13 @@ bool est_ponctuation(char32_t c) {
 bool est_apostrophe(char32_t c) { return c == '\'' || c == U'’'; }
 }  // namespace
 
-std::u32string mot_simple(std::string_view jeton) {
+std::u32string mot_simple(std::string_view jeton, bool garder_elision) {
     std::u32string m = minuscules(Utf8::decoder(Syl::plain(jeton)));
     while (!m.empty() && est_ponctuation(m.back())) m.pop_back();
     std::size_t a = 0;
     while (a < m.size() && est_ponctuation(m[a])) ++a;
     m.erase(0, a);
+    if (garder_elision) return m;
     for (std::size_t i = m.size(); i-- > 0;)
         if (est_apostrophe(m[i])) return m.substr(i + 1);
     return m;
@@ -240,7 +241,7 @@ void occurrences_de(const Relecture::FichierLu& f, const Relecture::BlocLu& b, s
             if (!simple.empty() && std::u32string_view(U".,;:!?»\"…").find(simple.back()) != std::u32string_view::npos) pause = true;
             std::u32string suivant;
             if (!pause) {
-                suivant = mot_simple(js[i + 1].first);
+                suivant = mot_simple(js[i + 1].first, true);
                 const std::u32string brut = Utf8::decoder(Syl::plain(js[i + 1].first));
                 if (suivant.empty() || (!brut.empty() && std::u32string_view(U"«\"(—–").find(brut.front()) != std::u32string_view::npos))
                     pause = true;

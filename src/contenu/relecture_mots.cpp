@@ -196,11 +196,15 @@ void lettres_muettes(const Occurrence& o, std::vector<Constat>& out) {
             constat(out, sorte, o, cite(o.jeton) + " : le h de « th » ne se dit pas ; écris " + avec_muettes(v, {i + 1}));
 
     // six, dix, huit : la dernière lettre se tait devant une consonne et se dit ailleurs ; plus se
-    // tait devant une consonne, sauf dans un calcul (deux plus deux).
+    // tait devant une consonne, sauf dans un calcul (deux plus deux) et devant que ou de, où
+    // chacun le dit à sa façon (plus qu'un, plus de pain).
     const bool nombre = mot == U"six" || mot == U"dix" || mot == U"huit";
     const std::size_t derniere = mot.size() - 1;
     const bool devant_consonne = !o.pause_apres && commence_par_consonne(o.suivant);
-    if ((nombre || (mot == U"plus" && !est_nombre(o.suivant))) && devant_consonne && !grise(derniere))
+    const std::u32string& s = o.suivant;
+    const bool plus_muet = mot == U"plus" && !est_nombre(s) && !s.starts_with(U"qu") && s != U"de" &&
+                           !s.starts_with(U"d'") && !s.starts_with(U"d’");
+    if ((nombre || plus_muet) && devant_consonne && !grise(derniere))
         constat(out, sorte, o,
                 cite(o.jeton) + " devant « " + u8(o.suivant) + " » : la dernière lettre ne se dit pas ; écris " +
                     avec_muettes(v, {derniere}));

@@ -27,8 +27,9 @@ bool est_voyelle(char32_t c);
 std::u32string minuscules(std::u32string_view s);
 // Les mots d'un texte, coupés aux blancs (espaces insécables comprises), comme les coupe l'aide à la lecture.
 std::vector<std::string> mots_de(std::string_view s);
-// Le mot d'un jeton sans balises ni ponctuation autour, en minuscules, sans la partie élidée.
-std::u32string mot_simple(std::string_view jeton);
+// Le mot d'un jeton sans balises ni ponctuation autour, en minuscules, sans la partie élidée
+// (sauf avec garder_elision : ce qui se dit juste après le mot d'avant compte alors, qu'un).
+std::u32string mot_simple(std::string_view jeton, bool garder_elision = false);
 
 void balisage_double(const std::vector<Occurrence>& tout, std::vector<Constat>& out);
 void lettres_muettes(const Occurrence& o, std::vector<Constat>& out);
