@@ -201,6 +201,17 @@ TEST(Relecture, UneEnigmeNeNommePasUnPersonnageDUnMondePlusTardif) {
     EXPECT_EQ(vus, (std::vector<std::string>{"enigmes/m.txt:3 « Grogrou » n'arrive qu'au monde « La tour » "}));
 }
 
+// Le jeu rogne les morceaux des blancs ordinaires seulement : une insécable au bord reste dans la réponse.
+TEST(Relecture, UneReponseBordeeDUneEspaceInsecableEstSignalee) {
+    const auto c = relire({{"enigmes/s.txt",
+                            "=== suite\nsuite: 1 | 2 |\u00a0?\nbon: 3\nfaux: 4 | 5\n"
+                            "=== paires\npaire: le/ chien/ | ouaf/\u00a0!\npaire: le/ chat/ | miaou/\u00a0!\n"}});
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].sorte, "espace");
+    EXPECT_EQ(c[0].lieu(), "enigmes/s.txt:2");
+    EXPECT_NE(c[0].message.find("ne vaut plus « ? »"), std::string::npos) << c[0].message;
+}
+
 TEST(Relecture, RapportUneLigneParConstatPuisLeCompteDeChaqueSorte) {
     const auto c = relire({{"enigmes/e.txt", "=== quiz\nquestion: cent/ ans/\nindice: po/mme\n"}});
     const auto lignes = Relecture::rapport(c);
@@ -208,7 +219,7 @@ TEST(Relecture, RapportUneLigneParConstatPuisLeCompteDeChaqueSorte) {
     EXPECT_EQ(lignes[0].rfind("enigmes/e.txt:2 : lettre muette : « cent/ » : ", 0), 0u) << lignes[0];
     EXPECT_EQ(lignes[1].rfind("enigmes/e.txt:3 : coupe : « po/mme » : ", 0), 0u) << lignes[1];
     EXPECT_EQ(lignes[2],
-              "Relecture : 2 constats (balisage double 0, lettre muette 1, coupe 1, comptage 0, personnage 0)");
+              "Relecture : 2 constats (balisage double 0, lettre muette 1, coupe 1, comptage 0, espace 0, personnage 0)");
 }
 
 TEST(Relecture, UnDossierSeLitSesDeuxSousDossiersOuDitCeQuiManque) {

@@ -11,7 +11,7 @@
 #include "moteur/systeme/utf8.h"
 
 const std::vector<std::string_view> Relecture::SORTES = {"balisage double", "lettre muette", "coupe", "comptage",
-                                                         "personnage"};
+                                                         "espace", "personnage"};
 
 namespace relecture {
 
@@ -274,7 +274,10 @@ std::vector<Constat> Relecture::relire() const {
         coupes(o, out);
     }
     for (const FichierLu& f : _fichiers)
-        if (!f.monde) comptage(f, dico, out);
+        if (!f.monde) {
+            comptage(f, dico, out);
+            espaces(f, out);
+        }
     personnages(_fichiers, out);
 
     std::map<std::string, std::size_t> rang;

@@ -30,7 +30,7 @@ struct MotVu {
 
 class Relecture {
 public:
-    // L'ordre du résumé : balisage double, lettres muettes, coupes, comptage, personnages.
+    // L'ordre du résumé : balisage double, lettres muettes, coupes, comptage, espaces, personnages.
     static const std::vector<std::string_view> SORTES;
 
     // Lit DOSSIER/mondes puis DOSSIER/enigmes ; faux (et un message dans erreurs) si l'un manque.

@@ -1,4 +1,5 @@
-// Relecture des blocs entiers : ce que les consignes font compter, et l'ordre où l'histoire présente ses personnages.
+// Relecture des blocs entiers : ce que les consignes font compter, les réponses aux bords douteux,
+// l'ordre où l'histoire présente ses personnages.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -17,6 +18,12 @@ using BlocLu = Relecture::BlocLu;
 
 std::u32string simple(std::string_view s) { return minuscules(Utf8::decoder(Syl::plain(s))); }
 std::string u8(std::u32string_view s) { return Utf8::encoder(s); }
+
+std::u32string sans_blancs(std::u32string m) {
+    while (!m.empty() && (m.back() == 0x00A0 || m.back() == 0x202F)) m.pop_back();
+    while (!m.empty() && (m.front() == 0x00A0 || m.front() == 0x202F)) m.erase(0, 1);
+    return m;
+}
 
 std::u32string sans_ponctuation(std::u32string m) {
     static const std::u32string_view P = U".,;:!?»«\"…()";
@@ -267,6 +274,23 @@ void comptage(const Relecture::FichierLu& f, const Dictionnaire& dico, std::vect
         Contexte cx{f, dico, out};
         comptage_bloc(b, cx);
     }
+}
+
+void espaces(const Relecture::FichierLu& f, std::vector<Constat>& out) {
+    static const std::vector<std::string_view> REPONSES = {"bon",  "faux",     "bons", "mots",   "intrus", "suite",
+                                                           "paire", "panier", "elements", "mot", "en_plus"};
+    for (const BlocLu& b : f.blocs)
+        for (const Ligne& l : b.lignes) {
+            if (std::find(REPONSES.begin(), REPONSES.end(), l.cle) == REPONSES.end()) continue;
+            for (const std::string& m : Banque::decouper(l.valeur)) {
+                const std::u32string u = Utf8::decoder(m);
+                const auto insecable = [](char32_t c) { return c == 0x00A0 || c == 0x202F; };
+                if (!insecable(u.front()) && !insecable(u.back())) continue;
+                out.push_back(Constat{"espace", f.chemin, l.numero,
+                                      "« " + m + " » (" + l.cle + ") a une espace insécable au bord : le jeu ne la "
+                                      "rogne pas, et ce morceau ne vaut plus « " + u8(sans_blancs(u)) + " »"});
+            }
+        }
 }
 
 void personnages(const std::vector<Relecture::FichierLu>& fichiers, std::vector<Constat>& out) {

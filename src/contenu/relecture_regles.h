@@ -36,6 +36,8 @@ void lettres_muettes(const Occurrence& o, std::vector<Constat>& out);
 void coupes(const Occurrence& o, std::vector<Constat>& out);
 // Les consignes qui font compter des syllabes : orales ou écrites, et des réponses qui suivent.
 void comptage(const Relecture::FichierLu& f, const Dictionnaire& dico, std::vector<Constat>& out);
+// Les morceaux de réponse bordés d'une espace insécable, que le rognage du jeu laisse.
+void espaces(const Relecture::FichierLu& f, std::vector<Constat>& out);
 // Les personnages des histoires nommés dans une énigme avant le monde où l'enfant les rencontre.
 void personnages(const std::vector<Relecture::FichierLu>& fichiers, std::vector<Constat>& out);
 
