@@ -8,7 +8,7 @@ FUZZ_TEMPS ?= 60
 PAQUET = build/paquet
 PREFIX ?= /usr/local
 
-.PHONY: all build run test check bench apercus sons fuzz deps clean install paquet
+.PHONY: all build run test check relire bench apercus sons fuzz deps clean install paquet
 
 all: build
 
@@ -29,6 +29,10 @@ test: deps
 
 check: build
 	./$(RELEASE)/tirlivane --check
+
+# Conseils de relecture pour les auteurs (jamais bloquants) ; DOSSIER=… pour d'autres ressources.
+relire: build
+	./$(RELEASE)/relecture $(DOSSIER)
 
 bench: build
 	@set -e; for b in $(RELEASE)/bench_*; do echo "== $$b"; ./$$b; done
