@@ -18,13 +18,10 @@ struct EcranBoutons {
     long long garde_jusqua = -1;
 
     EcranBoutons() {
-        auto* v = h.racine().creer<BoiteVerticale>(20);
-        v->definir_plein_parent(true);
-        v->definir_alignement(Alignement::Centre);
-        v->creer<Etiquette>(TexteStyle{{"Choisis", Etiquette::TEXTE}}, 40)->definir_nom("titre");
-        auto* rangee = v->creer<BoiteHorizontale>(16);
-        rangee->definir_nom("rangée");
-        rangee->definir_dim_h(Remplissage::Centre);
+        auto* v = h.racine().creer<BoiteVerticale>(
+            {.ecart = 20, .alignement = Alignement::Centre, .place = {.plein_parent = true}});
+        v->creer<Etiquette>("Choisis", {.taille = 40, .centre = true, .place = {.nom = "titre"}});
+        auto* rangee = v->creer<BoiteHorizontale>({.ecart = 16, .place = {.nom = "rangée", .h = {Remplissage::Centre}}});
         for (const char* l : {"Oui", "Non", "Passer", "Caché"}) bouton(*rangee, l);
         h.trouver<Bouton>("Caché")->definir_visible(false);
         bouton(h.app().calque(5), "?")->definir_position(Vec2(1200, 20));
@@ -34,8 +31,7 @@ struct EcranBoutons {
         h.avancer();
     }
     Bouton* bouton(Controle& parent, const std::string& legende) {
-        auto* b = parent.creer<Bouton>(legende, 34);
-        b->definir_nom(legende);
+        auto* b = parent.creer<Bouton>(legende, {.place = {.nom = legende}});
         b->appuye.connecter([this, legende] { actions.push_back(legende); });
         return b;
     }
@@ -87,9 +83,8 @@ TEST(Harnais, CliquerUnControlePasseParLaGardeEtNAtteintQueCeQuiEstDessus) {
     h.avancer();
     EXPECT_FALSE(h.cliquer(dehors));
     // Un voile qui arrête le pointeur couvre la rangée : « Non » n'est pas atteint.
-    auto* voile = h.racine().creer<RectangleCouleur>(Couleur(0, 0, 0, 0.5f));
-    voile->definir_plein_parent(true);
-    voile->definir_filtre_souris(FiltreSouris::Arreter);
+    auto* voile = h.racine().creer<RectangleCouleur>(
+        {.couleur = Couleur(0, 0, 0, 0.5f), .place = {.plein_parent = true, .filtre = FiltreSouris::Arreter}});
     h.avancer();
     EXPECT_FALSE(h.cliquer(non));
     voile->definir_filtre_souris(FiltreSouris::Passer);

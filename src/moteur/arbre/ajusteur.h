@@ -1,6 +1,7 @@
 // Ajusteur : réduit son enfant (jamais ne l'agrandit), autour de son centre, pour qu'il tienne dans la place donnée.
 #pragma once
 #include "moteur/arbre/controle.h"
+#include "moteur/arbre/placement.h"
 
 // L'ajusteur n'a pas de taille minimale à lui : il prend la place qu'on lui donne, même plus
 // petite que son enfant. Chaque enfant est disposé à sa taille naturelle (au moins sa taille
@@ -12,7 +13,10 @@
 // le dessin (les transformations servent aux deux).
 class Ajusteur : public Controle {
 public:
+    using Options = Placement;
+
     Ajusteur() { definir_nom("ajusteur"); }
+    explicit Ajusteur(const Placement& p) : Ajusteur() { placer(*this, p); }
 
 protected:
     Vec2 _taille_min_contenu() const override { return {}; }

@@ -17,6 +17,23 @@ Etiquette::Etiquette(TexteStyle texte, int taille) : Etiquette() {
     definir_texte(std::move(texte));
 }
 
+Etiquette::Etiquette(OptionsEtiquette o) : Etiquette() {
+    if (o.taille > 0) _p.taille = o.taille;
+    _p.centre = o.centre;
+    _p.retour_auto = o.retour_auto;
+    if (!o.face.empty()) _p.face = std::move(o.face);
+    if (!o.face_grasse.empty()) _p.face_grasse = std::move(o.face_grasse);
+    if (o.couleur) _couleur = *o.couleur;
+    _fond = std::move(o.fond);
+    placer(*this, o.place);
+}
+
+Etiquette::Etiquette(TexteStyle texte, OptionsEtiquette o) : Etiquette(std::move(o)) { definir_texte(std::move(texte)); }
+
+Etiquette::Etiquette(const std::string& texte, OptionsEtiquette o) : Etiquette(std::move(o)) {
+    definir_texte_simple(texte);
+}
+
 void Etiquette::_changer() {
     _libre_valide = false;
     _dispo_valide = false;

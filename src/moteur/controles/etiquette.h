@@ -3,10 +3,25 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "moteur/arbre/controle.h"
+#include "moteur/arbre/placement.h"
 #include "moteur/dessin/disposition_texte.h"
 #include "moteur/dessin/style_cadre.h"
 #include "moteur/dessin/texte_style.h"
+
+// Ce qu'une étiquette reçoit à sa naissance ; les faces vides gardent celles du texte par défaut.
+struct OptionsEtiquette {
+    int taille = 36;
+    bool centre = false;
+    bool retour_auto = false;
+    std::optional<Couleur> couleur = std::nullopt;  // TEXTE sans cela
+    std::string face = {};
+    std::string face_grasse = {};
+    StyleCadre fond = {};
+    Placement place = {};
+};
 
 // Sa hauteur suit son contenu à la largeur reçue. Sans retour à la ligne, sa largeur minimale est
 // celle du texte ; avec, elle n'en a pas (elle prend la largeur que son conteneur lui donne). Les
@@ -14,10 +29,16 @@
 // les autres gardent la leur. Aucun balisage : chaque caractère est montré tel quel.
 class Etiquette : public Controle {
 public:
+    using Options = OptionsEtiquette;
+
     static constexpr Couleur TEXTE = Couleur::rgb(0x2b2a33);
 
     Etiquette();
     explicit Etiquette(TexteStyle texte, int taille = 36);
+    explicit Etiquette(OptionsEtiquette o);
+    Etiquette(TexteStyle texte, OptionsEtiquette o);
+    // Un seul segment de la couleur TEXTE.
+    Etiquette(const std::string& texte, OptionsEtiquette o);
 
     // --- Contenu
     const TexteStyle& texte() const { return _texte; }
