@@ -4,6 +4,7 @@
 #include <set>
 
 #include "moteur/dessin/png.h"
+#include "presentation/ui.h"
 #include "registre_apercus.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Dossier %s impossible à créer : %s\n", dossier.string().c_str(), ec.message().c_str());
         return 1;
     }
+    UI::regler_moteur();
     int echecs = 0, faits = 0;
     for (const Apercu& a : RegistreApercus::tous()) {
         if (!voulus.empty() && !voulus.count(a.nom)) continue;

@@ -14,6 +14,8 @@
 #include "son/son.h"
 #include "lecture/syllabes.h"
 
+void UI::regler_moteur() { Etiquette::definir_encre(ENCRE); }
+
 const std::string& UI::police_grasse() {
     static const std::string face = [] {
         Polices::fonte(Polices::GRASSE, 34);  // chargée une fois, gardée pour la partie

@@ -5,10 +5,17 @@
 #include "moteur/systeme/utf8.h"
 
 namespace {
-bool est_couleur_texte(const Couleur& c) {
-    return c.r8() == 0x2b && c.g8() == 0x2a && c.b8() == 0x33 && c.a8() == 255;
+constinit Couleur g_encre = Couleur::rgb(0x000000);
+
+// À l'octet près : une couleur voisine de l'encre garde la sienne.
+bool est_encre(const Couleur& c) {
+    return c.r8() == g_encre.r8() && c.g8() == g_encre.g8() && c.b8() == g_encre.b8() && c.a8() == g_encre.a8();
 }
 }  // namespace
+
+const Couleur& Etiquette::encre() { return g_encre; }
+
+void Etiquette::definir_encre(const Couleur& c) { g_encre = c; }
 
 Etiquette::Etiquette() { definir_nom("etiquette"); }
 
@@ -48,7 +55,7 @@ void Etiquette::definir_texte(TexteStyle texte) {
     _changer();
 }
 
-void Etiquette::definir_texte_simple(const std::string& texte) { definir_texte({Segment{texte, TEXTE}}); }
+void Etiquette::definir_texte_simple(const std::string& texte) { definir_texte({Segment{texte, encre()}}); }
 
 std::string Etiquette::texte_brut() const {
     std::string s;
@@ -94,7 +101,7 @@ void Etiquette::definir_fond(StyleCadre s) {
 }
 
 Couleur Etiquette::couleur_montree(const Segment& s) const {
-    return est_couleur_texte(s.couleur) ? _couleur : s.couleur;
+    return est_encre(s.couleur) ? _couleur : s.couleur;
 }
 
 const TexteDispose& Etiquette::_disposer_a(float largeur_texte) const {
