@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         return argc < 2 ? 1 : 0;
     }
     const std::filesystem::path dossier = argv[1];
-    std::set<std::string> voulus(argv + 2, argv + argc);
+    const std::set<std::string> voulus(argv + 2, argv + argc);
+    std::set<std::string> inconnus = voulus;
     std::error_code ec;
     std::filesystem::create_directories(dossier, ec);
     if (ec) {
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     int echecs = 0, faits = 0;
     for (const Apercu& a : RegistreApercus::tous()) {
         if (!voulus.empty() && !voulus.count(a.nom)) continue;
-        voulus.erase(a.nom);
+        inconnus.erase(a.nom);
         Harnais h(a.largeur, a.hauteur);
         a.construire(h);
         h.avancer(a.images);
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
             ++echecs;
         }
     }
-    for (const std::string& inconnu : voulus) {
+    for (const std::string& inconnu : inconnus) {
         std::fprintf(stderr, "Aperçu inconnu : %s\n", inconnu.c_str());
         ++echecs;
     }
