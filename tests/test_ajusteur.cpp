@@ -17,21 +17,32 @@ Journal appuis(const Journal& j) {
     return a;
 }
 
-// Une rangée de n cartes de 340 × 200 écartées de 22 (4 cartes : 1426 de large).
-BoiteHorizontale* rangee_de_cartes(Controle& parent, int n, Journal& j) {
-    auto* r = parent.creer<BoiteHorizontale>(22);
-    for (int i = 0; i < n; ++i) r->creer<Ecouteur>("carte" + std::to_string(i), j)->definir_taille_min(Vec2(340, 200));
-    return r;
-}
+// Un ajusteur posé en `place` qui tient une rangée de 4 cartes de 340 × 200 écartées de 22 : 1426 de large.
+struct RangeeAjustee {
+    Harnais h;
+    Journal j;
+    Ajusteur* aj;
+    BoiteHorizontale* r;
+
+    explicit RangeeAjustee(Rect place) {
+        aj = h.racine().creer<Ajusteur>();
+        aj->definir_rect(place);
+        r = aj->creer<BoiteHorizontale>(22);
+        for (int i = 0; i < 4; ++i) ajouter_carte();
+        h.avancer();
+    }
+    void ajouter_carte() {
+        r->creer<Ecouteur>("carte" + std::to_string(r->nb_enfants()), j)->definir_taille_min(Vec2(340, 200));
+    }
+};
 }  // namespace
 
 TEST(Ajusteur, UneRangeeTropLargeEstReduiteEtChaqueCarteSeToucheOuElleEstDessinee) {
-    Harnais h;
-    Journal j;
-    auto* aj = h.racine().creer<Ajusteur>();
-    aj->definir_rect(Rect(48, 100, 1184, 400));
-    BoiteHorizontale* r = rangee_de_cartes(*aj, 4, j);
-    h.avancer();
+    RangeeAjustee s(Rect(48, 100, 1184, 400));
+    Harnais& h = s.h;
+    Journal& j = s.j;
+    Ajusteur* aj = s.aj;
+    BoiteHorizontale* r = s.r;
     EXPECT_EQ(aj->taille_min_combinee(), Vec2()) << "aucune taille minimale à lui";
     const float k = 1184.0f / 1426;
     EXPECT_NEAR(r->echelle().x, k, 1.0f / 1426);
@@ -113,12 +124,10 @@ TEST(Ajusteur, UnTexteReduitPasseALaLigneSurLaLargeurGagnee) {
 }
 
 TEST(Ajusteur, UnePlaceQuiChangeDonneUneNouvelleEchelle) {
-    Harnais h;
-    Journal j;
-    auto* aj = h.racine().creer<Ajusteur>();
-    aj->definir_rect(Rect(0, 0, 1184, 400));
-    BoiteHorizontale* r = rangee_de_cartes(*aj, 4, j);
-    h.avancer();
+    RangeeAjustee s(Rect(0, 0, 1184, 400));
+    Harnais& h = s.h;
+    Ajusteur* aj = s.aj;
+    BoiteHorizontale* r = s.r;
     EXPECT_NEAR(r->echelle().x, 1184.0f / 1426, 1.0f / 1426);
     struct Cas {
         Vec2 place;
@@ -131,7 +140,7 @@ TEST(Ajusteur, UnePlaceQuiChangeDonneUneNouvelleEchelle) {
     }
     // Une carte de plus : la rangée grandit, l'échelle suit.
     aj->definir_rect(Rect(0, 0, 1184, 400));
-    r->creer<Ecouteur>("carte4", j)->definir_taille_min(Vec2(340, 200));
+    s.ajouter_carte();
     h.avancer();
     EXPECT_NEAR(r->echelle().x, 1184.0f / 1788, 1.0f / 1788);
 }

@@ -99,20 +99,20 @@ bool Harnais::_cible(const Controle* c, Vec2& p) const {
     return Rect(Vec2(), canevas).contient(p);
 }
 
-bool Harnais::cliquer(const Controle* c) {
+bool Harnais::_vers(const Controle* c, const std::function<void(Vec2)>& geste) {
     Vec2 p;
     if (!_cible(c, p)) return false;
     const bool ok = atteint(c, p);
-    cliquer(p);
+    geste(p);
     return ok;
 }
 
+bool Harnais::cliquer(const Controle* c) {
+    return _vers(c, [this](Vec2 p) { cliquer(p); });
+}
+
 bool Harnais::survoler(const Controle* c) {
-    Vec2 p;
-    if (!_cible(c, p)) return false;
-    const bool ok = atteint(c, p);
-    deplacer(p);
-    return ok;
+    return _vers(c, [this](Vec2 p) { deplacer(p); });
 }
 
 void Harnais::toucher(Vec2 p) {

@@ -1,5 +1,6 @@
 // Harnais : l'application menée par le code (horloge virtuelle, pas fixe, rendu logiciel hors écran).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,8 @@ public:
 private:
     // Visible, de taille non nulle et dessiné dans le canevas : le point où viser, sinon faux.
     bool _cible(const Controle* c, Vec2& p) const;
+    // Le geste au point visé ; rend atteint() (faux sans geste si rien n'est à viser).
+    bool _vers(const Controle* c, const std::function<void(Vec2)>& geste);
     Vec2 _vers_sortie(Vec2 canevas) const;
     void _bouton(Vec2 p, BoutonSouris b, bool enfonce, bool double_clic);
 
