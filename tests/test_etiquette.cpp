@@ -174,10 +174,10 @@ TEST(Etiquette, LeTexteEstTrameALEchelleReelleDeLaSortie) {
 
 TEST(Etiquette, UnFondEncadreEntoureLeTexteDeSesMarges) {
     Ecran ecran;
-    auto* centre = ecran.h.ajouter(std::make_unique<Centreur>());
-    centre->definir_plein_parent(true);
-    auto* e = centre->ajouter(std::make_unique<Etiquette>(TexteStyle{{"Indice : relis la règle.", BLEU}}, 28));
-    e->definir_fond(cadre_uni(Couleur::rgb(0xfffdf7), ValeursMarges{18, 6, 18, 10}));
+    auto* e = ecran.h.racine()
+                  .creer<Centreur>({.plein_parent = true})
+                  ->creer<Etiquette>(TexteStyle{{"Indice : relis la règle.", BLEU}},
+                                     {.taille = 28, .fond = cadre_uni(Couleur::rgb(0xfffdf7), {18, 6, 18, 10})});
     ecran.h.avancer();
     const TexteDispose& d = e->disposition();
     EXPECT_EQ(e->taille(), Vec2(std::ceil(d.largeur) + 36, std::ceil(d.hauteur) + 16));

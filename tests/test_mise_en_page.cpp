@@ -77,9 +77,8 @@ TEST(MiseEnPage, AlignementDeLaPileEtPlacementEnTravers) {
     for (const Cas& cas :
          {Cas{Alignement::Debut, 0, 110}, Cas{Alignement::Centre, 280, 390}, Cas{Alignement::Fin, 560, 670}}) {
         Harnais h;
-        auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
-        v->definir_plein_parent(true);
-        v->definir_alignement(cas.alignement);
+        auto* v = h.racine().creer<BoiteVerticale>(
+            {.ecart = 10, .alignement = cas.alignement, .place = {.plein_parent = true}});
         auto* a = v->ajouter(bloc(100, 100, "a"));
         auto* b = v->ajouter(bloc(100, 50, "b"));
         h.avancer();
@@ -218,10 +217,8 @@ TEST(MiseEnPage, LaHauteurMinimaleSeMesureALaLargeurQueLeConteneurDonneraVraimen
     // Plus large que son contenu, un conteneur mesure ses textes à sa propre largeur minimale : une
     // carte de 420 de large centrée à l'écran ne compte pas ses textes à 50 de large (1200 de haut).
     Harnais h;
-    auto* c = h.ajouter(std::make_unique<Centreur>());
-    c->definir_plein_parent(true);
-    auto* carte = c->ajouter(std::make_unique<Marges>(10, 10, 10, 10));
-    carte->definir_taille_min(Vec2(420, 0));
+    auto* c = h.racine().creer<Centreur>({.plein_parent = true});
+    auto* carte = c->creer<Marges>({.marges = {10, 10, 10, 10}, .place = {.taille_min = {420, 0}}});
     auto* v = carte->ajouter(std::make_unique<BoiteVerticale>(10));
     auto* t = v->ajouter(std::make_unique<TexteFactice>(600));
     auto* pied = v->ajouter(bloc(100, 20, "pied"));
