@@ -24,36 +24,43 @@ struct Ecran {
 
 }  // namespace
 
-TEST(Etiquette, LaCouleurDeLEtiquetteRemplaceSeulementLeTexte2b2a33) {
-    Ecran ecran;
-    const Couleur presque = Couleur::rgb(0x2b2a34);
-    Etiquette* e = ecran.etiquette({{"Le ", Etiquette::TEXTE}, {"cha", BLEU}, {"peau", presque}, {" !", Etiquette::TEXTE}});
-    e->definir_couleur(DOUX);
-    EXPECT_EQ(e->couleur_montree(e->texte()[0]), DOUX);
-    EXPECT_EQ(e->couleur_montree(e->texte()[1]), BLEU);
-    EXPECT_EQ(e->couleur_montree(e->texte()[2]), presque) << "seule la couleur exacte est remplacée";
-    ecran.h.avancer();
-    const ImageRGBA img = ecran.h.capture();
-    EXPECT_GT(compter_pixels(img, 0x8a7f66ffu), 20);
-    EXPECT_GT(compter_pixels(img, 0x1d5bd8ffu), 20);
-    EXPECT_GT(compter_pixels(img, 0x2b2a34ffu), 20);
-    EXPECT_EQ(compter_pixels(img, 0x2b2a33ffu), 0);
-    // Plus tard, une autre couleur : les mêmes segments suivent.
-    e->definir_couleur(Couleur::rgb(0x1f5f33));
-    ecran.h.avancer();
-    EXPECT_GT(compter_pixels(ecran.h.capture(), 0x1f5f33ffu), 20);
-    EXPECT_EQ(compter_pixels(ecran.h.capture(), 0x8a7f66ffu), 0);
+TEST(Etiquette, LaCouleurDeLEtiquetteRemplaceSeulementLEncre) {
+    // L'encre est un réglage : celle du moteur, ou celle que le jeu donne au démarrage.
+    const Couleur avant = Etiquette::encre();
+    for (const std::uint32_t encre_rgb : {0x000000u, 0x2b2a33u}) {
+        const Couleur encre = Couleur::rgb(encre_rgb), presque = Couleur::rgb(encre_rgb + 1);
+        Etiquette::definir_encre(encre);
+        Ecran ecran;
+        Etiquette* e = ecran.etiquette({{"Le ", encre}, {"cha", BLEU}, {"peau", presque}, {" !", encre}});
+        EXPECT_EQ(e->couleur(), encre) << "une étiquette neuve est à l'encre";
+        e->definir_couleur(DOUX);
+        EXPECT_EQ(e->couleur_montree(e->texte()[0]), DOUX);
+        EXPECT_EQ(e->couleur_montree(e->texte()[1]), BLEU);
+        EXPECT_EQ(e->couleur_montree(e->texte()[2]), presque) << "seule la couleur exacte est remplacée";
+        ecran.h.avancer();
+        const ImageRGBA img = ecran.h.capture();
+        EXPECT_GT(compter_pixels(img, 0x8a7f66ffu), 20);
+        EXPECT_GT(compter_pixels(img, 0x1d5bd8ffu), 20);
+        EXPECT_GT(compter_pixels(img, (encre_rgb + 1) << 8 | 0xffu), 20);
+        EXPECT_EQ(compter_pixels(img, encre_rgb << 8 | 0xffu), 0);
+        // Plus tard, une autre couleur : les mêmes segments suivent.
+        e->definir_couleur(Couleur::rgb(0x1f5f33));
+        ecran.h.avancer();
+        EXPECT_GT(compter_pixels(ecran.h.capture(), 0x1f5f33ffu), 20);
+        EXPECT_EQ(compter_pixels(ecran.h.capture(), 0x8a7f66ffu), 0);
+    }
+    Etiquette::definir_encre(avant);
 }
 
 TEST(Etiquette, UnTexteRemplaceEstRemisEnPage) {
     Ecran ecran;
     auto* boite = ecran.h.ajouter(std::make_unique<BoiteVerticale>(0));
     boite->definir_plein_parent(true);
-    auto* e = boite->ajouter(std::make_unique<Etiquette>(TexteStyle{{"un", Etiquette::TEXTE}}, 60));
+    auto* e = boite->ajouter(std::make_unique<Etiquette>(TexteStyle{{"un", Etiquette::encre()}}, 60));
     e->definir_dim_h(Remplissage::Debut);
     ecran.h.avancer();
     const float courte = e->taille().x;
-    e->definir_texte({{"un texte bien plus long", Etiquette::TEXTE}});
+    e->definir_texte({{"un texte bien plus long", Etiquette::encre()}});
     e->definir_couleur(BLEU);
     ecran.h.avancer();
     EXPECT_GT(e->taille().x, courte * 3);
@@ -75,7 +82,7 @@ TEST(Etiquette, UnTexteRemplaceEstRemisEnPage) {
 TEST(Etiquette, MontreChaqueCaractereTelQuel) {
     Ecran ecran;
     const std::string brut = "cha/peau (muet) [b]gras[/b] <i> _ « ok » \xff";
-    Etiquette* e = ecran.etiquette({{brut, Etiquette::TEXTE}}, 30);
+    Etiquette* e = ecran.etiquette({{brut, Etiquette::encre()}}, 30);
     ecran.h.avancer();
     std::string montre;
     for (const LigneTexte& l : e->disposition().lignes)
@@ -90,7 +97,7 @@ TEST(Etiquette, LaHauteurSuitLaLargeurQueDonneLeConteneur) {
     Ecran ecran;
     auto* boite = ecran.h.ajouter(std::make_unique<BoiteVerticale>(0));
     auto* e = boite->ajouter(std::make_unique<Etiquette>(
-        TexteStyle{{"Trouve le mot qui ne rime pas avec les autres mots de la liste.", Etiquette::TEXTE}}, 36));
+        TexteStyle{{"Trouve le mot qui ne rime pas avec les autres mots de la liste.", Etiquette::encre()}}, 36));
     auto* dessous = boite->ajouter(std::make_unique<Controle>());
     dessous->definir_taille_min(Vec2(10, 10));
     e->definir_retour_auto(true);
@@ -121,7 +128,7 @@ TEST(Etiquette, LaHauteurSuitLaLargeurQueDonneLeConteneur) {
 
 TEST(Etiquette, LeSoulignementEstUnTraitSousLeSegment) {
     Ecran ecran;
-    Etiquette* e = ecran.etiquette({{"un ", Etiquette::TEXTE}, {"   ", Couleur::rgb(0xe09a00), true}, {" là", Etiquette::TEXTE}}, 40);
+    Etiquette* e = ecran.etiquette({{"un ", Etiquette::encre()}, {"   ", Couleur::rgb(0xe09a00), true}, {" là", Etiquette::encre()}}, 40);
     ecran.h.avancer();
     const MorceauTexte& trou = e->disposition().lignes[0].morceaux[1];
     ASSERT_TRUE(trou.souligne);
@@ -138,7 +145,7 @@ TEST(Etiquette, UneImageStableNeTrameAucunTexte) {
     boite->definir_plein_parent(true);
     for (int i = 0; i < 5; ++i) {
         auto* e = boite->ajouter(std::make_unique<Etiquette>(
-            TexteStyle{{"ligne ", Etiquette::TEXTE}, {"nu/mé/ro " + std::to_string(i), BLEU, true}}, 30));
+            TexteStyle{{"ligne ", Etiquette::encre()}, {"nu/mé/ro " + std::to_string(i), BLEU, true}}, 30));
         e->definir_retour_auto(true);
     }
     ecran.h.avancer();
@@ -156,21 +163,21 @@ TEST(Etiquette, UneImageStableNeTrameAucunTexte) {
 TEST(Etiquette, LeTexteEstTrameALEchelleReelleDeLaSortie) {
     // Une sortie 2560 × 1440 : deux pixels réels par pixel du canevas.
     Harnais h(2560, 1440);
-    auto* e = h.ajouter(std::make_unique<Etiquette>(TexteStyle{{"net et précis", Etiquette::TEXTE}}, 40));
+    auto* e = h.ajouter(std::make_unique<Etiquette>(TexteStyle{{"net et précis", Etiquette::encre()}}, 40));
     h.avancer();
     ASSERT_FLOAT_EQ(h.app().echelle_pixels(), 2.0f);
     const std::uint64_t avant = Polices::nb_tramages();
-    const TexteTrame t = Polices::trame(e->face(), 40, "net et précis", Etiquette::TEXTE, 0, Couleur(), 2.0f);
+    const TexteTrame t = Polices::trame(e->face(), 40, "net et précis", Etiquette::encre(), 0, Couleur(), 2.0f);
     EXPECT_EQ(Polices::nb_tramages(), avant) << "l'étiquette a déjà tramé ce texte à l'échelle 2";
     EXPECT_NEAR(static_cast<float>(t.texture->largeur()), 2 * t.largeur, 1.0f);
 }
 
 TEST(Etiquette, UnFondEncadreEntoureLeTexteDeSesMarges) {
     Ecran ecran;
-    auto* centre = ecran.h.ajouter(std::make_unique<Centreur>());
-    centre->definir_plein_parent(true);
-    auto* e = centre->ajouter(std::make_unique<Etiquette>(TexteStyle{{"Indice : relis la règle.", BLEU}}, 28));
-    e->definir_fond(cadre_uni(Couleur::rgb(0xfffdf7), ValeursMarges{18, 6, 18, 10}));
+    auto* e = ecran.h.racine()
+                  .creer<Centreur>({.plein_parent = true})
+                  ->creer<Etiquette>(TexteStyle{{"Indice : relis la règle.", BLEU}},
+                                     {.taille = 28, .fond = cadre_uni(Couleur::rgb(0xfffdf7), {18, 6, 18, 10})});
     ecran.h.avancer();
     const TexteDispose& d = e->disposition();
     EXPECT_EQ(e->taille(), Vec2(std::ceil(d.largeur) + 36, std::ceil(d.hauteur) + 16));

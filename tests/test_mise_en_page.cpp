@@ -24,15 +24,11 @@ std::string texte(Vec2 v) {
 
 TEST(MiseEnPage, BoitesImbriqueesAvecEcartsEtExtension) {
     Harnais h;
-    auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
-    v->definir_plein_parent(true);
+    auto* v = h.racine().creer<BoiteVerticale>({.ecart = 10, .place = {.plein_parent = true}});
     auto* haut = v->ajouter(bloc(100, 50, "haut"));
-    auto* ligne = v->ajouter(std::make_unique<BoiteHorizontale>(20));
-    ligne->definir_dim_v(Remplissage::Remplir, true);
+    auto* ligne = v->creer<BoiteHorizontale>({.ecart = 20, .place = {.v = {.etendre = true}}});
     auto* a = ligne->ajouter(bloc(100, 40, "a"));
-    auto* b = ligne->ajouter(bloc(60, 30, "b"));
-    b->definir_dim_h(Remplissage::Remplir, true);
-    b->definir_dim_v(Remplissage::Centre);
+    auto* b = placer(ligne->ajouter(bloc(60, 30, "b")), {.h = {.etendre = true}, .v = {Remplissage::Centre}});
     h.avancer();
     ATTENDRE_RECT(v, 0, 0, 1280, 720);
     ATTENDRE_RECT(haut, 0, 0, 1280, 50);
@@ -81,9 +77,8 @@ TEST(MiseEnPage, AlignementDeLaPileEtPlacementEnTravers) {
     for (const Cas& cas :
          {Cas{Alignement::Debut, 0, 110}, Cas{Alignement::Centre, 280, 390}, Cas{Alignement::Fin, 560, 670}}) {
         Harnais h;
-        auto* v = h.ajouter(std::make_unique<BoiteVerticale>(10));
-        v->definir_plein_parent(true);
-        v->definir_alignement(cas.alignement);
+        auto* v = h.racine().creer<BoiteVerticale>(
+            {.ecart = 10, .alignement = cas.alignement, .place = {.plein_parent = true}});
         auto* a = v->ajouter(bloc(100, 100, "a"));
         auto* b = v->ajouter(bloc(100, 50, "b"));
         h.avancer();
@@ -162,16 +157,13 @@ TEST(MiseEnPage, RangeeFluxPasseALaLigneEtCentreSesLignes) {
 
 TEST(MiseEnPage, MargesPanneauxEtCentreur) {
     Harnais h;
-    auto* m = h.ajouter(std::make_unique<Marges>(40, 30, 40, 30));
-    m->definir_plein_parent(true);
-    auto* v = m->ajouter(std::make_unique<BoiteVerticale>(8));
+    auto* m = h.racine().creer<Marges>({.marges = {40, 30, 40, 30}, .place = {.plein_parent = true}});
+    auto* v = m->creer<BoiteVerticale>(8);
     StyleCadre style;
     style.contenu = {22, 16, 22, 16};
-    auto* p = v->ajouter(std::make_unique<Panneau>(style));
-    p->definir_dim_h(Remplissage::Centre);
+    auto* p = v->creer<Panneau>({.style = style, .place = {.h = {Remplissage::Centre}}});
     auto* dedans = p->ajouter(bloc(200, 50, "dedans"));
-    auto* centreur = v->ajouter(std::make_unique<Centreur>());
-    centreur->definir_dim_v(Remplissage::Remplir, true);
+    auto* centreur = v->creer<Centreur>({.v = {.etendre = true}});
     auto* centre = centreur->ajouter(bloc(200, 100, "centre"));
     centre->definir_dim_h(Remplissage::Remplir, true);  // le centreur n'en tient pas compte
     h.avancer();
@@ -225,10 +217,8 @@ TEST(MiseEnPage, LaHauteurMinimaleSeMesureALaLargeurQueLeConteneurDonneraVraimen
     // Plus large que son contenu, un conteneur mesure ses textes à sa propre largeur minimale : une
     // carte de 420 de large centrée à l'écran ne compte pas ses textes à 50 de large (1200 de haut).
     Harnais h;
-    auto* c = h.ajouter(std::make_unique<Centreur>());
-    c->definir_plein_parent(true);
-    auto* carte = c->ajouter(std::make_unique<Marges>(10, 10, 10, 10));
-    carte->definir_taille_min(Vec2(420, 0));
+    auto* c = h.racine().creer<Centreur>({.plein_parent = true});
+    auto* carte = c->creer<Marges>({.marges = {10, 10, 10, 10}, .place = {.taille_min = {420, 0}}});
     auto* v = carte->ajouter(std::make_unique<BoiteVerticale>(10));
     auto* t = v->ajouter(std::make_unique<TexteFactice>(600));
     auto* pied = v->ajouter(bloc(100, 20, "pied"));

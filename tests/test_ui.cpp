@@ -76,6 +76,9 @@ TEST(UIBouton, MemeHauteurEnfonceQuAuRepos) {
 }
 
 TEST(UITexte, LaCouleurDeLEtiquetteRemplaceLeTexteSeulement) {
+    // Comme au démarrage du jeu : le texte simple du balisage est l'encre des étiquettes.
+    UI::regler_moteur();
+    EXPECT_EQ(Etiquette::encre(), Syl::TEXTE);
     const bool actif = Syl::actif;
     for (bool aide : {true, false}) {
         Syl::actif = aide;

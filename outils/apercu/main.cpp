@@ -4,6 +4,7 @@
 #include <set>
 
 #include "moteur/dessin/png.h"
+#include "presentation/ui.h"
 #include "registre_apercus.h"
 
 int main(int argc, char** argv) {
@@ -15,17 +16,19 @@ int main(int argc, char** argv) {
         return argc < 2 ? 1 : 0;
     }
     const std::filesystem::path dossier = argv[1];
-    std::set<std::string> voulus(argv + 2, argv + argc);
+    const std::set<std::string> voulus(argv + 2, argv + argc);
+    std::set<std::string> inconnus = voulus;
     std::error_code ec;
     std::filesystem::create_directories(dossier, ec);
     if (ec) {
         std::fprintf(stderr, "Dossier %s impossible à créer : %s\n", dossier.string().c_str(), ec.message().c_str());
         return 1;
     }
+    UI::regler_moteur();
     int echecs = 0, faits = 0;
     for (const Apercu& a : RegistreApercus::tous()) {
         if (!voulus.empty() && !voulus.count(a.nom)) continue;
-        voulus.erase(a.nom);
+        inconnus.erase(a.nom);
         Harnais h(a.largeur, a.hauteur);
         a.construire(h);
         h.avancer(a.images);
@@ -39,7 +42,7 @@ int main(int argc, char** argv) {
             ++echecs;
         }
     }
-    for (const std::string& inconnu : voulus) {
+    for (const std::string& inconnu : inconnus) {
         std::fprintf(stderr, "Aperçu inconnu : %s\n", inconnu.c_str());
         ++echecs;
     }

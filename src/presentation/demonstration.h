@@ -1,4 +1,4 @@
-// Écran de démonstration de la couche plateforme (le jeu le montre tant que l'écran titre manque).
+// Écran de démonstration des pièces de la boîte à outils, faites par UI (le jeu le montre tant que l'écran titre manque).
 #pragma once
 
 #include "moteur/controles/bouton.h"

@@ -14,6 +14,8 @@
 #include "son/son.h"
 #include "lecture/syllabes.h"
 
+void UI::regler_moteur() { Etiquette::definir_encre(ENCRE); }
+
 const std::string& UI::police_grasse() {
     static const std::string face = [] {
         Polices::fonte(Polices::GRASSE, 34);  // chargée une fois, gardée pour la partie
@@ -34,13 +36,13 @@ StyleCadre UI::boite(const Couleur& fond, const Couleur& bord, float marge) {
 int UI::contour_bouton(int taille) { return std::max(4, taille / 6); }
 
 std::unique_ptr<Bouton> UI::bouton(const std::string& t, int taille, const Couleur& couleur) {
-    auto b = std::make_unique<Bouton>(t, taille);
-    b->definir_nom("bouton " + t);
     const Couleur bord = couleur.foncee(0.55f);
-    b->definir_police(police_grasse(), taille);
-    b->definir_contour(contour_bouton(taille), bord);
+    auto b = std::make_unique<Bouton>(t, OptionsBouton{.taille = taille,
+                                                       .face = police_grasse(),
+                                                       .contour = contour_bouton(taille),
+                                                       .couleur_contour = bord,
+                                                       .place = {.nom = "bouton " + t, .taille_min = {0, 72}}});
     b->definir_prend_focus(false);
-    b->definir_taille_min(Vec2(0, 72));
     b->definir_curseur(Curseur::Main);
     const Couleur blanc(1, 1, 1, 1);
     b->definir_style(EtatBouton::Normal, Pixel::cadre_texte(couleur, bord, 2, 30, 8, taille));
@@ -61,14 +63,15 @@ std::unique_ptr<Bouton> UI::bouton(const std::string& t, int taille, const Coule
 }
 
 std::unique_ptr<Etiquette> UI::texte(const std::string& t, int taille, bool centre, const Couleur& couleur) {
-    auto e = std::make_unique<Etiquette>(Syl::bb(t), taille);
-    e->definir_faces(police_reguliere(), police_grasse());
-    e->definir_centre(centre);
-    e->definir_retour_auto(true);
-    e->definir_couleur(couleur);
-    e->definir_filtre_souris(FiltreSouris::Ignorer);
-    e->definir_dim_h(Remplissage::Remplir);
-    return e;
+    // Sans l'encre du jeu, les mots sans couleurs de syllabes ne prendraient pas la couleur demandée.
+    regler_moteur();
+    return std::make_unique<Etiquette>(Syl::bb(t), OptionsEtiquette{.taille = taille,
+                                                                      .centre = centre,
+                                                                      .retour_auto = true,
+                                                                      .couleur = couleur,
+                                                                      .face = police_reguliere(),
+                                                                      .face_grasse = police_grasse(),
+                                                                      .place = {.filtre = FiltreSouris::Ignorer}});
 }
 
 Etiquette* UI::remonter(Etiquette* r, int taille) {
@@ -87,29 +90,22 @@ std::unique_ptr<Etiquette> UI::titre(const std::string& t, int taille, bool cent
 
 std::unique_ptr<Panneau> UI::fiche(const std::string& t, const std::string& explication,
                                    const std::vector<std::string>& exemples) {
-    auto p = std::make_unique<Panneau>(boite(CARTE, OR, 28));
-    p->definir_nom("fiche");
-    p->definir_dim_h(Remplissage::Centre);
-    p->definir_dim_v(Remplissage::Centre);
-    p->definir_taille_min(Vec2(960, 0));
+    auto p = std::make_unique<Panneau>(OptionsPanneau{
+        .style = boite(CARTE, OR, 28),
+        .place = {.nom = "fiche", .h = {Remplissage::Centre}, .v = {Remplissage::Centre}, .taille_min = {960, 0}}});
     auto* v = p->creer<BoiteVerticale>(12);
     // L'en-tête ne passe pas par les syllabes.
-    auto* tete = v->creer<Etiquette>();
-    tete->definir_nom("en-tête");
-    tete->definir_texte_simple("LA RÈGLE");
-    tete->definir_taille_police(22);
-    tete->definir_faces(police_grasse(), police_grasse());
-    tete->definir_centre(true);
-    tete->definir_retour_auto(false);
-    tete->definir_couleur(TITRE_FICHE);
-    tete->definir_filtre_souris(FiltreSouris::Ignorer);
-    if (!t.empty()) v->ajouter(titre(t, 40, true))->definir_nom("titre");
-    if (!explication.empty()) v->ajouter(texte(explication, 30, true, ENCRE))->definir_nom("explication");
+    v->creer<Etiquette>("LA RÈGLE", {.taille = 22,
+                                     .centre = true,
+                                     .couleur = TITRE_FICHE,
+                                     .face = police_grasse(),
+                                     .face_grasse = police_grasse(),
+                                     .place = {.nom = "en-tête"}});
+    if (!t.empty()) placer(v->ajouter(titre(t, 40, true)), {.nom = "titre"});
+    if (!explication.empty()) placer(v->ajouter(texte(explication, 30, true, ENCRE)), {.nom = "explication"});
     if (!exemples.empty()) {
         v->creer<Separateur>(false, 2.0f, DOUX, 8.0f);
-        auto* rangee = v->creer<RangeeFlux>(40, 0);
-        rangee->definir_nom("exemples");
-        rangee->definir_alignement(Alignement::Centre);
+        auto* rangee = v->creer<RangeeFlux>({.ecart_h = 40, .place = {.nom = "exemples"}});
         for (const std::string& ex : exemples) {
             auto e = texte(ex, 34, false, ENCRE);
             e->definir_retour_auto(false);
@@ -121,7 +117,5 @@ std::unique_ptr<Panneau> UI::fiche(const std::string& t, const std::string& expl
 }
 
 std::unique_ptr<Panneau> UI::bulle() {
-    auto p = std::make_unique<Panneau>(boite(CARTE, BORD, 36));
-    p->definir_nom("bulle");
-    return p;
+    return std::make_unique<Panneau>(OptionsPanneau{.style = boite(CARTE, BORD, 36), .place = {.nom = "bulle"}});
 }

@@ -24,6 +24,10 @@ public:
     static constexpr Couleur DOUX = Couleur::rgb(0x8a7f66);
     static constexpr Couleur TITRE_FICHE = Couleur::rgb(0xc8692a);
 
+    // Donne au moteur ce qui vient du jeu : ENCRE devient l'encre des étiquettes. Au démarrage du
+    // jeu et des outils, avant de construire un écran.
+    static void regler_moteur();
+
     // La face grasse (Andika Bold), chargée au premier appel ; la face ordinaire est Andika Regular.
     static const std::string& police_grasse();
     static const std::string& police_reguliere();

@@ -5,6 +5,7 @@
 
 #include "moteur/systeme/application.h"
 #include "presentation/demonstration.h"
+#include "presentation/ui.h"
 #include "principal/jeu_principal.h"
 #include "son/son.h"
 
@@ -29,6 +30,7 @@ int lancer_tirlivane(int argc, char** argv) {
     jeu.son = racine->ajouter(std::make_unique<Son>());
     jeu._lire_sauvegarde();
     // En attendant l'écran titre : l'écran de démonstration, sur la musique du menu.
+    UI::regler_moteur();
     construire_demonstration(*racine);
     // Le son ne démarre qu'en entrant dans l'arbre de l'application.
     racine->a_l_image_suivante([] { Son::musique("menu"); });

@@ -43,6 +43,11 @@ float debut_aligne(Alignement a, float libre) {
 
 Boite::Boite(bool verticale, float ecart) : _verticale(verticale), _ecart(ecart) {}
 
+Boite::Boite(bool verticale, const OptionsBoite& o)
+    : _verticale(verticale), _ecart(o.ecart), _alignement(o.alignement) {
+    placer(*this, o.place);
+}
+
 void Boite::definir_ecart(float e) {
     if (e == _ecart) return;
     _ecart = e;

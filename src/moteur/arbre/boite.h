@@ -3,9 +3,16 @@
 #include <vector>
 
 #include "moteur/arbre/controle.h"
+#include "moteur/arbre/placement.h"
 
 // Où va la place libre quand aucun enfant ne s'étend.
 enum class Alignement : std::uint8_t { Debut, Centre, Fin };
+
+struct OptionsBoite {
+    float ecart = 0;
+    Alignement alignement = Alignement::Debut;
+    Placement place = {};
+};
 
 // Sur l'axe de la boîte, chaque enfant reçoit sa taille minimale (sa hauteur pour la largeur qu'il
 // aura, en vertical) ; la place libre va aux enfants qui s'étendent, selon leur ratio et jamais
@@ -13,7 +20,10 @@ enum class Alignement : std::uint8_t { Debut, Centre, Fin };
 // (éléments qui se chevauchent). Sur l'autre axe, chaque enfant suit sa Dimension.
 class Boite : public Controle {
 public:
+    using Options = OptionsBoite;
+
     Boite(bool verticale, float ecart);
+    Boite(bool verticale, const OptionsBoite& o);
 
     bool verticale() const { return _verticale; }
     float ecart() const { return _ecart; }
@@ -41,11 +51,13 @@ private:
 class BoiteVerticale : public Boite {
 public:
     explicit BoiteVerticale(float ecart = 0) : Boite(true, ecart) {}
+    explicit BoiteVerticale(const OptionsBoite& o) : Boite(true, o) {}
 };
 
 class BoiteHorizontale : public Boite {
 public:
     explicit BoiteHorizontale(float ecart = 0) : Boite(false, ecart) {}
+    explicit BoiteHorizontale(const OptionsBoite& o) : Boite(false, o) {}
 };
 
 // Répartit `place` entre des éléments de minimums et ratios donnés (ratio 0 : ne s'étend pas) ;

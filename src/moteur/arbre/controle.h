@@ -78,6 +78,16 @@ public:
     T* creer(A&&... args) {
         return ajouter(std::make_unique<T>(std::forward<A>(args)...));
     }
+    // Les options d'un contrôle entre accolades, que la déduction des paramètres ne sait pas
+    // recevoir : creer<Etiquette>(texte, {.taille = 28, .centre = true}).
+    template <class T>
+    T* creer(typename T::Options o) {
+        return ajouter(std::make_unique<T>(std::move(o)));
+    }
+    template <class T, class A>
+    T* creer(A&& a, typename T::Options o) {
+        return ajouter(std::make_unique<T>(std::forward<A>(a), std::move(o)));
+    }
     template <class T>
     T* inserer(std::unique_ptr<T> c, std::size_t indice) {
         T* brut = c.get();

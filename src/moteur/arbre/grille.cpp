@@ -8,6 +8,8 @@
 Grille::Grille(int colonnes, float ecart_h, float ecart_v)
     : _colonnes(std::max(1, colonnes)), _ecart_h(ecart_h), _ecart_v(ecart_v) {}
 
+Grille::Grille(const OptionsGrille& o) : Grille(o.colonnes, o.ecart_h, o.ecart_v) { placer(*this, o.place); }
+
 void Grille::definir_colonnes(int n) {
     n = std::max(1, n);
     if (n == _colonnes) return;

@@ -3,13 +3,24 @@
 #include <vector>
 
 #include "moteur/arbre/controle.h"
+#include "moteur/arbre/placement.h"
+
+struct OptionsGrille {
+    int colonnes = 1;
+    float ecart_h = 0;
+    float ecart_v = 0;
+    Placement place = {};
+};
 
 // Une colonne est aussi large que son enfant le plus large, une rangée aussi haute que son enfant
 // le plus haut (à la largeur de sa colonne). La place libre va aux colonnes (rangées) dont un
 // enfant s'étend en largeur (hauteur), à parts égales ; sinon les cases restent en haut à gauche.
 class Grille : public Controle {
 public:
+    using Options = OptionsGrille;
+
     explicit Grille(int colonnes = 1, float ecart_h = 0, float ecart_v = 0);
+    explicit Grille(const OptionsGrille& o);
 
     int colonnes() const { return _colonnes; }
     void definir_colonnes(int n);

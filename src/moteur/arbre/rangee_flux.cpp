@@ -6,6 +6,11 @@
 
 RangeeFlux::RangeeFlux(float ecart_h, float ecart_v) : _ecart_h(ecart_h), _ecart_v(ecart_v) {}
 
+RangeeFlux::RangeeFlux(const OptionsRangeeFlux& o)
+    : _ecart_h(o.ecart_h), _ecart_v(o.ecart_v), _alignement(o.alignement) {
+    placer(*this, o.place);
+}
+
 void RangeeFlux::definir_ecarts(float h, float v) {
     _ecart_h = h;
     _ecart_v = v;

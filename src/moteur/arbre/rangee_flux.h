@@ -4,12 +4,22 @@
 
 #include "moteur/arbre/boite.h"
 
+struct OptionsRangeeFlux {
+    float ecart_h = 0;
+    float ecart_v = 0;
+    Alignement alignement = Alignement::Centre;
+    Placement place = {};
+};
+
 // Les enfants gardent leur largeur minimale (plus leur part de la place libre de leur ligne s'ils
 // s'étendent) ; une ligne est aussi haute que son plus haut enfant ; sa place libre, sans
 // extension, la décale selon l'alignement (centrée par défaut).
 class RangeeFlux : public Controle {
 public:
+    using Options = OptionsRangeeFlux;
+
     explicit RangeeFlux(float ecart_h = 0, float ecart_v = 0);
+    explicit RangeeFlux(const OptionsRangeeFlux& o);
 
     void definir_ecarts(float h, float v);
     void definir_alignement(Alignement a);

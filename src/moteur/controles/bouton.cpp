@@ -23,6 +23,16 @@ Bouton::Bouton(std::string legende, int taille) : _legende(Utf8::valide(legende)
     _couleurs.fill(Couleur::rgb(0xffffff));
 }
 
+Bouton::Bouton(std::string legende, OptionsBouton o) : Bouton(std::move(legende), o.taille) {
+    if (!o.face.empty()) _face = std::move(o.face);
+    definir_contour(o.contour, o.couleur_contour);
+    _bascule = o.bascule;
+    if (o.groupe) definir_groupe(std::move(o.groupe));
+    if (o.enfonce) definir_enfonce(true);
+    definir_desactive(o.desactive);
+    placer(*this, o.place);
+}
+
 Bouton::~Bouton() { _quitter_groupe(); }
 
 void Bouton::definir_legende(std::string legende) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "moteur/arbre/controle.h"
+#include "moteur/arbre/placement.h"
 #include "moteur/dessin/polices.h"
 #include "moteur/arbre/signal.h"
 #include "moteur/dessin/style_cadre.h"
@@ -27,12 +28,28 @@ private:
     std::vector<Bouton*> _boutons;
 };
 
+// Ce qu'un bouton reçoit à sa naissance ; une face vide garde la grasse.
+struct OptionsBouton {
+    int taille = 34;
+    std::string face = {};
+    int contour = 0;
+    Couleur couleur_contour = {};
+    bool bascule = false;
+    bool enfonce = false;
+    bool desactive = false;
+    std::shared_ptr<GroupeBoutons> groupe = nullptr;  // fait de lui une bascule
+    Placement place = {};
+};
+
 // L'action part au relâché sur le bouton après un appui sur lui (on peut se raviser en glissant
 // dehors), ou à Entrée / Espace quand il a le focus. Les marges de contenu du cadre de l'état
 // courant entourent l'icône et la légende, centrées : un cadre enfoncé fait descendre la légende.
 class Bouton : public Controle {
 public:
+    using Options = OptionsBouton;
+
     explicit Bouton(std::string legende = "", int taille = 34);
+    Bouton(std::string legende, OptionsBouton o);
     ~Bouton() override;
 
     // --- Légende et icône

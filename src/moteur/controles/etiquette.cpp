@@ -5,16 +5,40 @@
 #include "moteur/systeme/utf8.h"
 
 namespace {
-bool est_couleur_texte(const Couleur& c) {
-    return c.r8() == 0x2b && c.g8() == 0x2a && c.b8() == 0x33 && c.a8() == 255;
+constinit Couleur g_encre = Couleur::rgb(0x000000);
+
+// À l'octet près : une couleur voisine de l'encre garde la sienne.
+bool est_encre(const Couleur& c) {
+    return c.r8() == g_encre.r8() && c.g8() == g_encre.g8() && c.b8() == g_encre.b8() && c.a8() == g_encre.a8();
 }
 }  // namespace
+
+const Couleur& Etiquette::encre() { return g_encre; }
+
+void Etiquette::definir_encre(const Couleur& c) { g_encre = c; }
 
 Etiquette::Etiquette() { definir_nom("etiquette"); }
 
 Etiquette::Etiquette(TexteStyle texte, int taille) : Etiquette() {
     _p.taille = taille;
     definir_texte(std::move(texte));
+}
+
+Etiquette::Etiquette(OptionsEtiquette o) : Etiquette() {
+    if (o.taille > 0) _p.taille = o.taille;
+    _p.centre = o.centre;
+    _p.retour_auto = o.retour_auto;
+    if (!o.face.empty()) _p.face = std::move(o.face);
+    if (!o.face_grasse.empty()) _p.face_grasse = std::move(o.face_grasse);
+    if (o.couleur) _couleur = *o.couleur;
+    _fond = std::move(o.fond);
+    placer(*this, o.place);
+}
+
+Etiquette::Etiquette(TexteStyle texte, OptionsEtiquette o) : Etiquette(std::move(o)) { definir_texte(std::move(texte)); }
+
+Etiquette::Etiquette(const std::string& texte, OptionsEtiquette o) : Etiquette(std::move(o)) {
+    definir_texte_simple(texte);
 }
 
 void Etiquette::_changer() {
@@ -31,7 +55,7 @@ void Etiquette::definir_texte(TexteStyle texte) {
     _changer();
 }
 
-void Etiquette::definir_texte_simple(const std::string& texte) { definir_texte({Segment{texte, TEXTE}}); }
+void Etiquette::definir_texte_simple(const std::string& texte) { definir_texte({Segment{texte, encre()}}); }
 
 std::string Etiquette::texte_brut() const {
     std::string s;
@@ -77,7 +101,7 @@ void Etiquette::definir_fond(StyleCadre s) {
 }
 
 Couleur Etiquette::couleur_montree(const Segment& s) const {
-    return est_couleur_texte(s.couleur) ? _couleur : s.couleur;
+    return est_encre(s.couleur) ? _couleur : s.couleur;
 }
 
 const TexteDispose& Etiquette::_disposer_a(float largeur_texte) const {

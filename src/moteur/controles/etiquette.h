@@ -3,26 +3,50 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "moteur/arbre/controle.h"
+#include "moteur/arbre/placement.h"
 #include "moteur/dessin/disposition_texte.h"
 #include "moteur/dessin/style_cadre.h"
 #include "moteur/dessin/texte_style.h"
 
+// Ce qu'une étiquette reçoit à sa naissance ; les faces vides gardent celles du texte par défaut.
+struct OptionsEtiquette {
+    int taille = 36;
+    bool centre = false;
+    bool retour_auto = false;
+    std::optional<Couleur> couleur = std::nullopt;  // l'encre sans cela
+    std::string face = {};
+    std::string face_grasse = {};
+    StyleCadre fond = {};
+    Placement place = {};
+};
+
 // Sa hauteur suit son contenu à la largeur reçue. Sans retour à la ligne, sa largeur minimale est
 // celle du texte ; avec, elle n'en a pas (elle prend la largeur que son conteneur lui donne). Les
-// segments de la couleur TEXTE (2b2a33, exactement) sont montrés dans la couleur de l'étiquette ;
+// segments de la couleur de l'encre (exactement) sont montrés dans la couleur de l'étiquette ;
 // les autres gardent la leur. Aucun balisage : chaque caractère est montré tel quel.
 class Etiquette : public Controle {
 public:
-    static constexpr Couleur TEXTE = Couleur::rgb(0x2b2a33);
+    using Options = OptionsEtiquette;
+
+    // L'encre : la couleur des étiquettes neuves et des segments qui prennent celle de leur
+    // étiquette. Le jeu donne la sienne au démarrage, avant de construire un écran (noir sinon).
+    static const Couleur& encre();
+    static void definir_encre(const Couleur& c);
 
     Etiquette();
     explicit Etiquette(TexteStyle texte, int taille = 36);
+    explicit Etiquette(OptionsEtiquette o);
+    Etiquette(TexteStyle texte, OptionsEtiquette o);
+    // Un seul segment, à l'encre.
+    Etiquette(const std::string& texte, OptionsEtiquette o);
 
     // --- Contenu
     const TexteStyle& texte() const { return _texte; }
     void definir_texte(TexteStyle texte);
-    // Un seul segment de la couleur TEXTE.
+    // Un seul segment, à l'encre.
     void definir_texte_simple(const std::string& texte);
     // Le texte sans styles (les segments bout à bout).
     std::string texte_brut() const;
@@ -61,7 +85,7 @@ private:
 
     TexteStyle _texte;
     ParametresTexte _p;
-    Couleur _couleur = TEXTE;
+    Couleur _couleur = encre();
     StyleCadre _fond;
 
     // Dispositions en cache : à largeur illimitée (taille minimale), et à la dernière largeur.

@@ -10,6 +10,13 @@ ImageControle::ImageControle(std::shared_ptr<Texture> texture, Vec2 taille_min) 
     definir_taille_min(taille_min);
 }
 
+ImageControle::ImageControle(OptionsImage o) : ImageControle(std::move(o.texture)) {
+    _garde_aspect = o.garde_aspect;
+    _filtrage = o.filtrage;
+    _teinte = o.teinte;
+    placer(*this, o.place);
+}
+
 Rect ImageControle::rect_image() const {
     const Vec2 t = taille();
     if (!_texture || !_garde_aspect || _texture->largeur() <= 0 || _texture->hauteur() <= 0) return Rect(Vec2(), t);

@@ -3,11 +3,23 @@
 #include <memory>
 
 #include "moteur/arbre/controle.h"
+#include "moteur/arbre/placement.h"
 #include "moteur/dessin/texture.h"
+
+struct OptionsImage {
+    std::shared_ptr<Texture> texture = nullptr;
+    bool garde_aspect = true;
+    Filtrage filtrage = Filtrage::Proche;
+    Couleur teinte = Couleur(1, 1, 1, 1);
+    Placement place = {};
+};
 
 class ImageControle : public Controle {
 public:
+    using Options = OptionsImage;
+
     explicit ImageControle(std::shared_ptr<Texture> texture = nullptr, Vec2 taille_min = {});
+    explicit ImageControle(OptionsImage o);
 
     const std::shared_ptr<Texture>& texture() const { return _texture; }
     void definir_texture(std::shared_ptr<Texture> t) { _texture = std::move(t); }

@@ -46,6 +46,12 @@ Calque& Application::calque(int numero) {
     return *c;
 }
 
+std::vector<Controle*> Application::arbres() {
+    std::vector<Controle*> v;
+    _pour_chaque_arbre([&v](Controle& c) { v.push_back(&c); });
+    return v;
+}
+
 void Application::definir_taille_sortie(int l, int h) {
     l = std::max(1, l);
     h = std::max(1, h);

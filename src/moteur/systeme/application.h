@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "moteur/arbre/calque.h"
 #include "moteur/arbre/controle.h"
@@ -42,6 +43,8 @@ public:
     void definir_racine(std::unique_ptr<Controle> r);
     // Le calque de ce numéro, créé au besoin : négatif sous la racine, sinon au-dessus.
     Calque& calque(int numero);
+    // Tous les arbres dans l'ordre du dessin : calques négatifs, racine, autres calques.
+    std::vector<Controle*> arbres();
 
     // --- Canevas et sortie
     Vec2 taille_canevas() const { return _canevas; }

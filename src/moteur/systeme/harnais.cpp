@@ -77,6 +77,44 @@ void Harnais::cliquer(Vec2 p, BoutonSouris b, bool double_clic) {
     relacher(p, b);
 }
 
+Vec2 Harnais::centre_dessine(const Controle& c) const { return c.transformation_globale().appliquer(c.taille() / 2); }
+
+bool Harnais::atteint(const Controle* c, Vec2 p) const {
+    for (const Controle* x : _app.entrees().sous(p)) {
+        for (const Controle* a = x; a; a = a->parent())
+            if (a == c) return true;
+        if (x->filtre_souris() == FiltreSouris::Arreter) return false;
+    }
+    return false;
+}
+
+bool Harnais::_cible(const Controle* c, Vec2& p) const {
+    if (!c || !c->dans_arbre() || !c->visible_dans_arbre() || c->taille().x <= 0 || c->taille().y <= 0) return false;
+    Transformation inv;
+    if (!c->transformation_globale().inverse(inv)) return false;  // écrasé à l'échelle 0
+    // Le point tel que la fenêtre le donnera, au pixel de sortie près.
+    const Vec2 s = _vers_sortie(centre_dessine(*c));
+    p = _app.fenetre_vers_canevas(Vec2(std::floor(s.x), std::floor(s.y)));
+    const Vec2 canevas = _app.taille_canevas();
+    return Rect(Vec2(), canevas).contient(p);
+}
+
+bool Harnais::_vers(const Controle* c, const std::function<void(Vec2)>& geste) {
+    Vec2 p;
+    if (!_cible(c, p)) return false;
+    const bool ok = atteint(c, p);
+    geste(p);
+    return ok;
+}
+
+bool Harnais::cliquer(const Controle* c) {
+    return _vers(c, [this](Vec2 p) { cliquer(p); });
+}
+
+bool Harnais::survoler(const Controle* c) {
+    return _vers(c, [this](Vec2 p) { deplacer(p); });
+}
+
 void Harnais::toucher(Vec2 p) {
     const Vec2 c = _app.taille_canevas();
     SDL_Event e{};

@@ -1,7 +1,11 @@
 // Harnais : l'application menée par le code (horloge virtuelle, pas fixe, rendu logiciel hors écran).
 #pragma once
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "moteur/arbre/recherche.h"
 #include "moteur/systeme/application.h"
 #include "moteur/dessin/image_rgba.h"
 
@@ -28,6 +32,22 @@ public:
         return _app.racine().ajouter(std::move(c));
     }
 
+    // --- Recherche dans tous les arbres de l'application (calques compris), dans l'ordre du dessin
+    // Le premier contrôle de type T (et de ce nom s'il n'est pas vide), ou nullptr.
+    template <class T = Controle>
+    T* trouver(std::string_view nom = {}) {
+        for (Controle* a : _app.arbres())
+            if (T* t = trouver_dans<T>(*a, nom)) return t;
+        return nullptr;
+    }
+    template <class T = Controle>
+    std::vector<T*> tous(std::string_view nom = {}) {
+        std::vector<T*> v;
+        for (Controle* a : _app.arbres())
+            for (T* t : tous_dans<T>(*a, nom)) v.push_back(t);
+        return v;
+    }
+
     // n images d'un pas chacune.
     void avancer(int n = 1);
     // Autant d'images qu'il en faut pour couvrir ms millisecondes (au moins une).
@@ -40,6 +60,19 @@ public:
     void relacher(Vec2 p, BoutonSouris b = BoutonSouris::Gauche);
     // Appui puis relâché au même endroit.
     void cliquer(Vec2 p, BoutonSouris b = BoutonSouris::Gauche, bool double_clic = false);
+    // --- Sur un contrôle, là où la dernière image l'a dessiné (le centre de son rectangle, à
+    // travers les transformations), par le chemin des entrées de la fenêtre : le filtre de
+    // l'application (la garde qui suit un changement d'écran) s'applique. Vrai quand le contrôle
+    // est visible, son centre dans le canevas, et que le pointeur y atteint lui ou un de ses
+    // descendants ; sinon faux, et rien n'est envoyé s'il n'est pas visible ou hors du canevas.
+    bool cliquer(const Controle* c);
+    bool survoler(const Controle* c);
+    // Le centre de c dans le canevas, tel qu'il est dessiné.
+    Vec2 centre_dessine(const Controle& c) const;
+    // Vrai quand un appui en p arrive à c ou à un descendant : aucun contrôle qui arrête le
+    // pointeur ne le prend avant.
+    bool atteint(const Controle* c, Vec2 p) const;
+
     // Un doigt posé puis levé.
     void toucher(Vec2 p);
     void touche(int code_sdl, bool ctrl = false, bool repetition = false, bool alt = false, bool maj = false);
@@ -53,6 +86,10 @@ public:
     ImageRGBA capture() const;
 
 private:
+    // Visible, de taille non nulle et dessiné dans le canevas : le point où viser, sinon faux.
+    bool _cible(const Controle* c, Vec2& p) const;
+    // Le geste au point visé ; rend atteint() (faux sans geste si rien n'est à viser).
+    bool _vers(const Controle* c, const std::function<void(Vec2)>& geste);
     Vec2 _vers_sortie(Vec2 canevas) const;
     void _bouton(Vec2 p, BoutonSouris b, bool enfonce, bool double_clic);
 
