@@ -13,6 +13,7 @@ Bloc bloc_de(const std::string& texte) {
 }
 
 Partie::Partie(const Bloc& b, double pas) : h(1280, 720, pas) {
+    h.definir_dessin(false);  // rien ici ne regarde les pixels
     place = h.racine().creer<Controle>();
     place->definir_nom("place de l'énigme");
     place->definir_rect(Rect((1280 - LARGEUR_ENIGME) / 2, 720 - 24 - HAUTEUR_ENIGME - 60, LARGEUR_ENIGME, HAUTEUR_ENIGME));

@@ -52,6 +52,9 @@ public:
     void avancer(int n = 1);
     // Autant d'images qu'il en faut pour couvrir ms millisecondes (au moins une).
     void avancer_ms(double ms);
+    // Sans dessin, les images ne font que mises à jour et mises en page : les tests de logique
+    // vont bien plus vite, et capture() rend la dernière image dessinée.
+    void definir_dessin(bool oui) { _app.definir_rendu(oui && _rendu_sdl ? _rendu.get() : nullptr); }
     double pas() const { return _pas; }
 
     // --- Entrées, en coordonnées du canevas ; livrées tout de suite
