@@ -2,6 +2,7 @@
 #include "aide_jeux.h"
 
 #include "jeux/jeux.h"
+#include "moteur/arbre/ajusteur.h"
 #include <map>
 
 #include "moteur/systeme/entrees.h"
@@ -20,10 +21,12 @@ Partie::Partie(const Bloc& b, double pas) : h(1280, 720, pas) {
     std::unique_ptr<JeuBase> j = Jeux::creer(b);
     if (!j) return;
     jeu = j.get();
-    jeu->definir_plein_parent(true);
+    // Comme sur l'écran d'énigme : ce qui déborde est réduit pour tenir.
+    auto* ajusteur = place->creer<Ajusteur>();
+    ajusteur->definir_plein_parent(true);
     jeu->gagne.connecter([this] { ++gagne; });
     jeu->rate.connecter([this] { ++rate; });
-    place->ajouter(std::move(j));
+    ajusteur->ajouter(std::move(j));
     h.avancer();
 }
 

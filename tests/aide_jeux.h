@@ -18,7 +18,8 @@ Bloc bloc_de(const std::string& texte);
 inline constexpr float LARGEUR_ENIGME = 1184;
 inline constexpr float HAUTEUR_ENIGME = 490;
 
-// Un harnais dont l'image dure `pas` secondes, avec l'énigme du bloc posée dans sa place.
+// Un harnais dont l'image dure `pas` secondes, avec l'énigme du bloc posée dans sa place, dans un
+// ajusteur comme sur l'écran d'énigme.
 struct Partie {
     explicit Partie(const Bloc& b, double pas = 1.0 / 60);
     explicit Partie(const std::string& texte, double pas = 1.0 / 60) : Partie(bloc_de(texte), pas) {}

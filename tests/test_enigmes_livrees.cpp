@@ -28,4 +28,5 @@ TEST_P(EnigmesLivrees, ChacuneTientEtSeGagne) {
 }
 
 // Les types dont le joueur est écrit.
-INSTANTIATE_TEST_SUITE_P(Types, EnigmesLivrees, ::testing::Values("quiz", "ordre", "lettres", "tri", "regle"));
+INSTANTIATE_TEST_SUITE_P(Types, EnigmesLivrees,
+                         ::testing::Values("quiz", "ordre", "lettres", "paires", "memoire", "tri", "regle"));

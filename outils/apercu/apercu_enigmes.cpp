@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "jeux/jeux.h"
+#include "moteur/arbre/ajusteur.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/hasard.h"
 #include "presentation/decor.h"
@@ -51,8 +52,9 @@ JeuBase* poser_enigme(Harnais& h, const Bloc& b) {
     if (!jeu) return nullptr;
     auto* place = h.racine().creer<Controle>();
     place->definir_rect(Rect(48, 720 - 24 - 490 - 60, 1184, 490));
-    JeuBase* j = place->ajouter(std::move(jeu));
-    j->definir_plein_parent(true);
+    auto* ajusteur = place->creer<Ajusteur>();
+    ajusteur->definir_plein_parent(true);
+    JeuBase* j = ajusteur->ajouter(std::move(jeu));
     h.avancer(70);
     return j;
 }
