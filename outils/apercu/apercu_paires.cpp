@@ -4,61 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "contenu/banque.h"
-#include "jeux/jeux.h"
+#include "apercu_enigmes.h"
 #include "jeux/memoire.h"
 #include "jeux/paires.h"
 #include "jeux/tuile.h"
-#include "moteur/controles/etiquette.h"
-#include "moteur/controles/rectangle_couleur.h"
-#include "moteur/systeme/fichiers.h"
-#include "moteur/systeme/hasard.h"
-#include "presentation/ui.h"
 #include "registre_apercus.h"
 
 namespace {
-// La place que l'écran d'énigme laisse à l'énigme à 1280 × 720, sous la consigne.
-const Rect PLACE((1280 - 1184) / 2.0f, 720 - 24 - 490 - 60, 1184, 490);
-
-const Bloc& bloc(const std::string& id) {
-    static Banque banque = [] {
-        Banque b;
-        b.charger_dossier(Fichiers::racine_ressources() + "/enigmes");
-        return b;
-    }();
-    return banque.par_id(id);
-}
-
-// Le fond, la consigne du bloc (ou celle du type), un aplat pâle sur la place, l'énigme dedans.
-JeuBase* poser(Harnais& h, const std::string& id) {
-    Hasard::graine(7);
-    const Bloc& b = bloc(id);
-    auto* fond = h.racine().creer<RectangleCouleur>(UI::PAPIER);
-    fond->definir_plein_parent(true);
-    std::unique_ptr<JeuBase> jeu = Jeux::creer(b);
-    const std::string consigne = Banque::val(b, "consigne", jeu->consigne_defaut());
-    Etiquette* c = h.racine().ajouter(UI::texte(consigne, 40, true));
-    c->definir_rect(Rect(PLACE.x, PLACE.y - 80, PLACE.l, 60));
-    auto* place = h.racine().creer<RectangleCouleur>(UI::PAPIER.foncee(0.04f));
-    place->definir_rect(PLACE);
-    JeuBase* j = place->ajouter(std::move(jeu));
-    j->definir_plein_parent(true);
-    h.avancer(70);  // toutes les tuiles apparues
-    return j;
-}
-
-std::vector<Tuile*> tuiles(Controle* c) {
-    std::vector<Tuile*> out;
-    if (auto* t = dynamic_cast<Tuile*>(c)) out.push_back(t);
-    for (const auto& e : c->enfants())
-        for (Tuile* t : tuiles(e.get())) out.push_back(t);
-    return out;
-}
-
-void presser(Harnais& h, Tuile* t) {
-    h.cliquer(t->rect_global().centre());
-    h.avancer(2);
-}
+JeuBase* poser(Harnais& h, const std::string& id) { return poser_enigme(h, id); }
+std::vector<Tuile*> tuiles(Controle* c) { return tuiles_de(c); }
+void presser(Harnais& h, Tuile* t) { presser_tuile(h, t); }
 
 // Chaque gauche, puis son partenaire à droite.
 void relier_tout(Harnais& h, Paires& jeu) {
@@ -123,7 +78,7 @@ const bool inscrits = [] {
         presser(h, cartes(m, 2)[0]);
         h.avancer(20);
     });
-    // Seize cartes sur six colonnes : la grille déborde de sa place (l'ajusteur la réduira).
+    // Seize cartes sur six colonnes : la grille, trop large, est réduite pour tenir.
     inscrire("memoire_16_cartes", "mem-13");
     inscrire("memoire_6_colonnes_resolue", "forme-20", memoire_resolue);
     return true;
