@@ -163,6 +163,8 @@ static_assert(Banque::CLES.size() < Places::AUCUNE, "une section a au plus une e
 }  // namespace
 
 void Banque::_lire(std::string_view txt, std::string_view nom) {
+    // La marque d'ordre des octets des éditeurs de Windows cacherait le premier « === ».
+    if (txt.starts_with("\xEF\xBB\xBF")) txt.remove_prefix(3);
     Champs entete;
     Places places_entete;
     Bloc courant;
