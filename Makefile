@@ -41,13 +41,14 @@ apercus: build
 	./$(RELEASE)/apercu build/apercus
 
 # Chaque cible de fuzz/ tourne FUZZ_TEMPS secondes ; un plantage laisse son entrée dans build/fuzz/.
+# Les graines de fuzz/corpus_* sont recopiées à chaque fois (cp -n échoue quand il saute un fichier).
 fuzz: deps
 	cmake -S . -B $(FUZZ) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTIRLIVANE_FUZZ=ON -DTIRLIVANE_TESTS=OFF -DTIRLIVANE_OUTILS=OFF
 	cmake --build $(FUZZ) -j $(JOBS)
 	@set -e; for f in $(FUZZ)/fuzz_*; do \
 	  nom=$$(basename $$f); cible=$${nom#fuzz_}; corpus=$(FUZZ)/corpus_$$cible; mkdir -p $$corpus; \
-	  if [ -d fuzz/corpus_$$cible ]; then cp -n fuzz/corpus_$$cible/* $$corpus/; fi; \
+	  if [ -d fuzz/corpus_$$cible ]; then cp fuzz/corpus_$$cible/* $$corpus/; fi; \
 	  dico=; if [ -f fuzz/$$cible.dict ]; then dico=-dict=fuzz/$$cible.dict; fi; \
 	  echo "== $$nom ($(FUZZ_TEMPS) s)"; \
 	  ./$$f -max_total_time=$(FUZZ_TEMPS) -print_final_stats=1 -artifact_prefix=$(FUZZ)/ $$dico $$corpus; \

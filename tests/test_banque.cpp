@@ -252,6 +252,28 @@ TEST(Banque, ChargerDossier) {
     EXPECT_EQ(b.fichiers.size(), 5u);
 }
 
+TEST(Banque, MarqueDOrdreDesOctetsDeTeteIgnoree) {
+    // Les éditeurs de Windows enregistrent souvent l'UTF-8 avec une BOM (et des fins de ligne CRLF) :
+    // elle ne doit ni cacher le premier « === » ni se coller à la première clé de l'en-tête.
+    const std::string bom = "\xEF\xBB\xBF";
+    const DossierTemp d;
+    d.ecrire("bloc.txt", bom + "=== quiz\r\nid: a\r\nbon: chat\r\n");
+    d.ecrire("entete.txt", bom + "titre: T\n=== quiz\nid: b\n");
+    Banque b;
+    b.charger_dossier(d.chemin());
+    EXPECT_TRUE(b.erreurs.empty()) << b.erreurs.front();
+    ASSERT_EQ(b.blocs.size(), 2u);
+    EXPECT_EQ(b.blocs[0].type, "quiz");
+    EXPECT_EQ(b.blocs[0].source, "bloc.txt:1");
+    EXPECT_EQ(decrire(b.blocs[0].champs), "id=[a] bon=[chat]");
+    EXPECT_TRUE(b.entetes.at("bloc.txt").champs.empty());
+    EXPECT_EQ(decrire(b.entetes.at("entete.txt").champs), "titre=[T]");
+    EXPECT_EQ(decrire(b.blocs[1].champs), "titre=[T] id=[b]");
+    // Seule la marque de tête part : plus loin, ce sont des caractères du texte.
+    const Banque milieu = lire("===quiz\nbon: a" + bom + "b");
+    EXPECT_EQ(Banque::val(milieu.blocs[0], "bon"), "a" + bom + "b");
+}
+
 TEST(Banque, OctetsInvalidesRemplacesMemeSansFichier) {
     const Banque b = lire("===quiz\nbon: \xC3\n\xff\xfe truc");
     EXPECT_EQ(Banque::val(b.blocs[0], "bon"), "\xEF\xBF\xBD\n\xEF\xBF\xBD\xEF\xBF\xBD truc");

@@ -27,7 +27,10 @@ Sortie lancer(const std::string& commande) {
 }  // namespace
 
 TEST(Fenetre, TourneQuelquesCentainesDImagesPuisQuitteAvecLeStatutZero) {
-    const std::filesystem::path outil = std::filesystem::path(TIRLIVANE_BINAIRE).parent_path() / "fenetre_essai";
+#ifndef TIRLIVANE_FENETRE_ESSAI
+    GTEST_SKIP() << "outils non construits (-DTIRLIVANE_OUTILS=OFF) : pas de fenetre_essai";
+#else
+    const std::filesystem::path outil = TIRLIVANE_FENETRE_ESSAI;
     ASSERT_TRUE(std::filesystem::exists(outil)) << outil << " manque : construire toute la cible";
     const char* affichage = std::getenv("DISPLAY");
     const bool sans_ecran = !affichage || !*affichage;
@@ -41,6 +44,7 @@ TEST(Fenetre, TourneQuelquesCentainesDImagesPuisQuitteAvecLeStatutZero) {
     EXPECT_EQ(s.statut, 0) << s.texte;
     EXPECT_NE(s.texte.find("images : 301,"), std::string::npos) << s.texte;
     EXPECT_NE(s.texte.find("statut : 0"), std::string::npos) << s.texte;
+#endif
 }
 
 TEST(Fenetre, LeJeuOuvreSaVraieFenetreEtSeFermeQuandOnLeDemande) {

@@ -127,3 +127,18 @@ TEST_F(LigneCommande, SansCheckLeJeuSOuvreEtSeFermeSansCodeDErreur) {
                 << RAPPORT_FAUX[i];
     }
 }
+
+TEST_F(LigneCommande, SansAucunEcranLeJeuLeDitEtSortAvecUn) {
+    // Ni X ni Wayland, et le pilote factice des tests retiré : SDL se rabattrait sur un pilote qui ne
+    // montre rien. Le délai ne borne qu'une régression (un jeu invisible qui ne s'arrête plus).
+    const std::string sans_ecran = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY timeout -s KILL 20 ";
+    const Sortie jeu = lancer(_bon.chemin(), "", sans_ecran);
+    EXPECT_EQ(jeu.code, 1) << jeu.erreurs;
+    EXPECT_NE(jeu.erreurs.find("Aucun écran disponible : "), std::string::npos) << jeu.erreurs;
+    EXPECT_EQ(jeu.sortie, "");
+    // --check n'ouvre rien et n'a besoin d'aucun écran.
+    const Sortie check = lancer(_bon.chemin(), "--check", sans_ecran);
+    EXPECT_EQ(check.code, 0) << check.erreurs;
+    ASSERT_FALSE(lignes(check.sortie).empty());
+    EXPECT_EQ(lignes(check.sortie).back(), "Aucun problème.");
+}

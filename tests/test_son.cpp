@@ -25,11 +25,14 @@ protected:
         son.demarrer();
         ASSERT_EQ(Son::courant(), &son);
     }
-    // Le temps passe pour l'horloge, le fondu et le son rendu.
+    // Le temps passe pour l'horloge, le fondu et le son rendu. Chaque pas est une image de la
+    // boucle : les animations du gestionnaire (le fondu) avancent avec sa mise à jour.
     void avancer(int duree_ms, int pas_ms = 20) {
         for (int t = 0; t < duree_ms; t += pas_ms) {
             ms += pas_ms;
-            son._chaque_image(pas_ms / 1000.0);
+            Controle::commencer_mise_a_jour();
+            son.avancer_arbre(pas_ms / 1000.0);
+            Controle::terminer_image_globale();
             std::vector<float> s(2 * static_cast<size_t>(pas_ms) * 48);
             mixeur.mixer(s.data(), pas_ms * 48);
             crete = 0;

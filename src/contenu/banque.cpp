@@ -163,6 +163,8 @@ static_assert(Banque::CLES.size() < Places::AUCUNE, "une section a au plus une e
 }  // namespace
 
 void Banque::_lire(std::string_view txt, std::string_view nom) {
+    // La marque d'ordre des octets des éditeurs de Windows cacherait le premier « === ».
+    if (txt.starts_with("\xEF\xBB\xBF")) txt.remove_prefix(3);
     Champs entete;
     Places places_entete;
     Bloc courant;
@@ -271,47 +273,12 @@ void Banque::_finir(Bloc&& b) {
         b.tags.emplace_back(t);
         return true;
     });
-    _indexer(b.id, blocs.size());
+    // Le premier bloc lu garde son id.
+    _index_id.retenir(b.id, blocs.size(), false, blocs);
     blocs.push_back(std::move(b));
 }
 
-namespace {
-std::uint32_t empreinte(std::string_view id) { return static_cast<std::uint32_t>(std::hash<std::string_view>{}(id)); }
-}  // namespace
-
 const Bloc* Banque::_chercher_id(std::string_view id) const {
-    if (_index_id.empty()) return nullptr;
-    const std::uint32_t e = empreinte(id);
-    const std::size_t masque = _index_id.size() - 1;
-    for (std::size_t i = e & masque;; i = (i + 1) & masque) {
-        const Case& c = _index_id[i];
-        if (c.rang == 0) return nullptr;
-        if (c.empreinte == e && blocs[c.rang - 1].id == id) return &blocs[c.rang - 1];
-    }
-}
-
-void Banque::_indexer(std::string_view id, std::size_t rang) {
-    // Moitié pleine au plus : les sondes restent courtes. Taille en puissance de deux.
-    if (2 * (_nb_ids + 1) > _index_id.size()) {
-        std::vector<Case> ancien(std::max<std::size_t>(64, 2 * _index_id.size()));
-        ancien.swap(_index_id);
-        const std::size_t masque = _index_id.size() - 1;
-        for (const Case& c : ancien) {
-            if (c.rang == 0) continue;
-            std::size_t i = c.empreinte & masque;
-            while (_index_id[i].rang != 0) i = (i + 1) & masque;
-            _index_id[i] = c;
-        }
-    }
-    const std::uint32_t e = empreinte(id);
-    const std::size_t masque = _index_id.size() - 1;
-    for (std::size_t i = e & masque;; i = (i + 1) & masque) {
-        Case& c = _index_id[i];
-        if (c.rang == 0) {
-            c = Case{e, static_cast<std::uint32_t>(rang + 1)};
-            ++_nb_ids;
-            return;
-        }
-        if (c.empreinte == e && blocs[c.rang - 1].id == id) return;  // garde le premier bloc lu
-    }
+    const std::size_t rang = _index_id.chercher(id, blocs);
+    return rang == IndexIds::AUCUN ? nullptr : &blocs[rang];
 }

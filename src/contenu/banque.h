@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "contenu/index_ids.h"
 #include "moteur/systeme/utf8.h"
 
 // Valeurs d'un bloc : chaque clé garde la liste de ses valeurs, clés dans l'ordre d'apparition.
@@ -80,18 +81,10 @@ private:
     // Lit un texte déjà valide en UTF-8.
     void _lire(std::string_view txt, std::string_view nom);
     void _finir(Bloc&& b);
-    void _indexer(std::string_view id, std::size_t rang);
     // Le premier bloc lu avec cet id, ou nullptr.
     const Bloc* _chercher_id(std::string_view id) const;
 
-    // id -> premier bloc : table à adressage ouvert (empreinte, rang + 1), sans nœud à allouer,
-    // car le chargement de gros corpus passait surtout son temps dans les nœuds d'une table classique.
-    struct Case {
-        std::uint32_t empreinte = 0;
-        std::uint32_t rang = 0;  // 0 : case libre
-    };
-    std::vector<Case> _index_id;
-    std::size_t _nb_ids = 0;
+    IndexIds _index_id;  // id -> rang du premier bloc lu
 };
 
 template <class F>

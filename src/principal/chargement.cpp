@@ -1,12 +1,11 @@
 // Chargement du contenu : les deux banques, la vérification des énigmes, le catalogue des mondes
 // et le rapport de --check.
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <utility>
 #include <map>
 
+#include "contenu/index_ids.h"
 #include "presentation/decor.h"
 #include "jeux/jeux.h"
 #include "moteur/systeme/fichiers.h"
@@ -63,47 +62,12 @@ bool JeuPrincipal::_autotest(std::string (*verifier)(const Bloc&)) {
     }
 }
 
-namespace {
-// Le dernier bloc lu de chaque id écrit. Adressage ouvert sur une taille puissance de deux,
-// cases de 8 octets (une empreinte du hachage et le rang du bloc) pour que la table reste en
-// cache : on ne va lire un bloc, loin en mémoire, que si l'empreinte concorde. Sur des dizaines
-// de milliers de blocs, std::unordered_map était plusieurs fois plus lent.
-class DerniersIds {
-public:
-    explicit DerniersIds(const std::deque<Bloc>& blocs) : _blocs(blocs) {
-        std::size_t taille = 16;
-        while (2 * taille < 3 * blocs.size()) taille *= 2;  // au plus deux tiers de cases pleines
-        _table.assign(taille, Case{});
-    }
-    // Retient le bloc de rang i comme le dernier de son id ; rend le précédent (nullptr sinon).
-    const Bloc* remplacer(std::size_t i) {
-        const std::string& id = _blocs[i].id;
-        const std::size_t masque = _table.size() - 1;
-        const std::size_t hachage = std::hash<std::string>{}(id);
-        const auto empreinte = static_cast<std::uint32_t>(hachage >> 32);
-        std::size_t h = hachage & masque;
-        while (_table[h].rang && (_table[h].empreinte != empreinte || _blocs[_table[h].rang - 1].id != id))
-            h = (h + 1) & masque;
-        const std::uint32_t avant = std::exchange(_table[h].rang, static_cast<std::uint32_t>(i + 1));
-        _table[h].empreinte = empreinte;
-        return avant ? &_blocs[avant - 1] : nullptr;
-    }
-
-private:
-    struct Case {
-        std::uint32_t empreinte = 0;
-        std::uint32_t rang = 0;  // rang du bloc + 1 ; 0 : case libre
-    };
-    const std::deque<Bloc>& _blocs;
-    std::vector<Case> _table;
-};
-}  // namespace
-
 void JeuPrincipal::_verifier_enigmes() {
     valides.clear();
     _valides_tries.clear();
     _tags_valides.clear();
-    DerniersIds derniers(enigmes.blocs);
+    IndexIds derniers;  // id écrit -> rang du dernier bloc lu avec cet id
+    derniers.reserver(enigmes.blocs.size());
     valides.reserve(enigmes.blocs.size());
     const std::vector<std::string>* tags_retenus = nullptr;  // les tags du dernier bloc valide
     for (std::size_t i = 0; i < enigmes.blocs.size(); ++i) {
@@ -111,8 +75,8 @@ void JeuPrincipal::_verifier_enigmes() {
         std::string message = Jeux::verifier(b);
         // Seuls les ids écrits comptent : un id par défaut (la source) est unique de toute façon.
         if (b.champs.contient("id"))
-            if (const Bloc* avant = derniers.remplacer(i))
-                message = "id " + Jeux::guillemets(b.id) + " déjà utilisé (" + avant->source + ")";
+            if (const std::size_t avant = derniers.retenir(b.id, i, true, enigmes.blocs); avant != IndexIds::AUCUN)
+                message = "id " + Jeux::guillemets(b.id) + " déjà utilisé (" + enigmes.blocs[avant].source + ")";
         if (message.empty()) {
             valides.push_back(&b);
             // Les blocs d'un fichier portent souvent les mêmes tags : inutile de les rechercher encore.

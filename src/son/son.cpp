@@ -22,8 +22,6 @@ constexpr double DUREE_MONTEE = 1.0;      // le nouveau vers 0 dB
 const char* const PREFIXE_MUSIQUE = "musique_";
 // Aucune piste ne s'appelle ainsi : la première demande change toujours de piste.
 const char* const PISTE_AUCUNE = "\x01";
-
-double interpoler(double depuis, double vers, double t) { return depuis + (vers - depuis) * std::clamp(t, 0.0, 1.0); }
 }  // namespace
 
 Son::Son() : Son(Mixeur::principal()) {}
@@ -127,37 +125,27 @@ void Son::_musique(const std::string& demande) {
     if (nom == _piste) return;
     _piste = nom;
     _m_actif = 1 - _m_actif;
-    Lecteur& nouveau = *_m[static_cast<size_t>(_m_actif)];
-    Lecteur& ancien = *_m[static_cast<size_t>(1 - _m_actif)];
-    // Un fondu en cours s'arrête là où il en est.
-    _tw = Fondu{};
-    _tw.actif = true;
-    _tw.ancien = 1 - _m_actif;
-    _tw.ancien_depart_db = ancien.volume_db();
+    Lecteur* nouveau = _m[static_cast<size_t>(_m_actif)];
+    Lecteur* ancien = _m[static_cast<size_t>(1 - _m_actif)];
+    // Un fondu en cours s'arrête là où il en est : l'ancien s'éteint depuis son volume du moment.
+    _fondu.arreter();
+    Animation& fondu = animer();
+    fondu.valeur<double>([ancien](const double& db) { ancien->definir_volume_db(db); }, ancien->volume_db(),
+                         SILENCE_DB, DUREE_EXTINCTION);
     if (!nom.empty()) {
         std::shared_ptr<FluxAudio> f = _flux(PREFIXE_MUSIQUE + nom);
-        nouveau.definir_flux(f);
-        nouveau.definir_boucle(f != nullptr);
-        nouveau.definir_volume_db(NOUVEAU_DEPART_DB);
-        nouveau.jouer();
-        _tw.rampe_nouveau = true;
+        nouveau->definir_flux(f);
+        nouveau->definir_boucle(f != nullptr);
+        nouveau->definir_volume_db(NOUVEAU_DEPART_DB);
+        nouveau->jouer();
+        fondu.parallele().valeur<double>([nouveau](const double& db) { nouveau->definir_volume_db(db); },
+                                         NOUVEAU_DEPART_DB, 0.0, DUREE_MONTEE);
     } else {
-        nouveau.arreter();
+        nouveau->arreter();
     }
+    // Une autre piste demandée avant la fin arrête ce fondu : l'ancien n'est alors jamais l'actif ici.
+    fondu.a_la_fin([ancien] { ancien->arreter(); });
+    _fondu = fondu.poignee();
 }
 
-void Son::_chaque_image(double dt_secondes) {
-    if (_tw.actif) {
-        _tw.t += dt_secondes;
-        Lecteur& ancien = *_m[static_cast<size_t>(_tw.ancien)];
-        ancien.definir_volume_db(interpoler(_tw.ancien_depart_db, SILENCE_DB, _tw.t / DUREE_EXTINCTION));
-        if (_tw.rampe_nouveau)
-            _m[static_cast<size_t>(1 - _tw.ancien)]->definir_volume_db(
-                interpoler(NOUVEAU_DEPART_DB, 0.0, _tw.t / DUREE_MONTEE));
-        if (_tw.t >= DUREE_EXTINCTION - 1e-9) {
-            _tw.actif = false;
-            if (_tw.ancien != _m_actif) ancien.arreter();
-        }
-    }
-    _mixeur.alimenter();
-}
+void Son::_chaque_image(double dt_secondes) { _mixeur.alimenter(); }

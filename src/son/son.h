@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "moteur/arbre/animation.h"
 #include "moteur/arbre/controle.h"
 
 class Mixeur;
 class Lecteur;
 class FluxAudio;
 
-// Un contrôle sans dessin, enfant du jeu : il démarre en entrant dans l'arbre et avance à chaque image.
+// Un contrôle sans dessin, enfant du jeu : il démarre en entrant dans l'arbre et avance à chaque image ;
+// le fondu enchaîné est une de ses animations, menée par la boucle comme toutes les autres.
 class Son : public Controle {
 public:
     static constexpr double VOLUME_EFFETS_DB = -4.0;
@@ -39,7 +41,7 @@ public:
 
     // Entrée dans le jeu : devient le courant, crée bus et lecteurs, applique les réglages.
     void demarrer();
-    // À chaque image : avance le fondu et alimente les flux de musique.
+    // À chaque image : alimente les flux de musique.
     void _chaque_image(double dt_secondes) override;
     void _rattache() override { demarrer(); }
     // Coupe les bus dont l'option est éteinte.
@@ -63,18 +65,9 @@ public:
     const Lecteur& lecteur_musique(int i) const { return *_m[i]; }
     int m_actif() const { return _m_actif; }
     const std::string& piste() const { return _piste; }
-    bool fondu_en_cours() const { return _tw.actif; }
+    bool fondu_en_cours() const { return _fondu.en_cours(); }
 
 private:
-    // Le fondu enchaîné, mené par _chaque_image : des rampes de volume linéaires en dB.
-    struct Fondu {
-        bool actif = false;
-        double t = 0;             // secondes écoulées
-        int ancien = 0;           // indice du lecteur qui s'éteint
-        double ancien_depart_db = 0;
-        bool rampe_nouveau = false;  // faux quand la piste est le silence
-    };
-
     void _jouer(const std::string& nom, double hauteur, double vol_db);
     void _musique(const std::string& nom);
 
@@ -87,5 +80,5 @@ private:
     std::string _piste;
     std::map<std::string, std::shared_ptr<FluxAudio>> _cache;
     std::map<std::string, long long> _derniers;
-    Fondu _tw;
+    PoigneeAnimation _fondu;  // des rampes de volume linéaires en dB
 };

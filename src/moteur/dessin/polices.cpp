@@ -48,7 +48,8 @@ struct EntreeTrame {
 
 struct Etat {
     bool ttf_pret = false;
-    // Comparaison transparente : une fonte déjà ouverte se trouve sans copier le nom de sa face.
+    // Comparaison transparente : une fonte déjà ouverte se trouve par std::tie, sans copier le nom de
+    // sa face (un tuple de string_view ne se compare pas à un tuple de string avec clang).
     std::map<std::tuple<std::string, int, int>, TTF_Font*, std::less<>> fontes;
     std::set<std::string> absentes;  // déjà signalées
     std::unordered_map<CleTrame, EntreeTrame, HacheTrame> trames;
@@ -220,7 +221,7 @@ TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
     Etat& e = etat();
     taille = std::max(1, taille);
     contour = std::max(0, contour);
-    if (auto it = e.fontes.find(std::make_tuple(std::string_view(face), taille, contour)); it != e.fontes.end())
+    if (auto it = e.fontes.find(std::tie(face, taille, contour)); it != e.fontes.end())
         return it->second;
     if (!e.ttf_pret) {
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {

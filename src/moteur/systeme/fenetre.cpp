@@ -3,6 +3,25 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
+namespace {
+
+// Sans écran, SDL se rabat sur un pilote qui ne montre rien : le jeu tournerait invisible jusqu'à ce
+// qu'on le tue. Ces pilotes ne servent que si on les demande (SDL_VIDEODRIVER, comme les tests).
+bool ecran_absent(std::string& erreur) {
+    const char* pilote = SDL_GetCurrentVideoDriver();
+    if (!pilote || (std::strcmp(pilote, "offscreen") != 0 && std::strcmp(pilote, "dummy") != 0)) return false;
+    const char* demande = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (demande && *demande) return false;
+    erreur = std::string("Aucun écran disponible : SDL n'a pu joindre aucun affichage (DISPLAY, WAYLAND_DISPLAY) et "
+                         "n'a trouvé que son pilote vidéo « ") +
+             pilote + " », qui ne montre rien. Lancez le jeu dans une session graphique.";
+    return true;
+}
+
+}  // namespace
+
 Fenetre::~Fenetre() {
     if (_fleche) SDL_FreeCursor(_fleche);
     if (_main) SDL_FreeCursor(_main);
@@ -11,6 +30,7 @@ Fenetre::~Fenetre() {
 }
 
 bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
+    if (ecran_absent(erreur)) return false;
     _fenetre = SDL_CreateWindow(o.titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.largeur, o.hauteur,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_fenetre) {

@@ -21,7 +21,8 @@ public:
     Fenetre(const Fenetre&) = delete;
     Fenetre& operator=(const Fenetre&) = delete;
 
-    // Faux avec un message si la fenêtre ou son rendu n'ont pas pu être créés.
+    // Faux avec un message si la fenêtre ou son rendu n'ont pas pu être créés, ou si SDL n'a trouvé
+    // qu'un pilote vidéo sans écran que personne n'a demandé.
     bool ouvrir(const OptionsFenetre& o, std::string& erreur);
     SDL_Window* sdl() const { return _fenetre; }
     SDL_Renderer* rendu_sdl() const { return _rendu; }
