@@ -28,4 +28,4 @@ TEST_P(EnigmesLivrees, ChacuneTientEtSeGagne) {
 }
 
 // Les types dont le joueur est écrit.
-INSTANTIATE_TEST_SUITE_P(Types, EnigmesLivrees, ::testing::Values("quiz"));
+INSTANTIATE_TEST_SUITE_P(Types, EnigmesLivrees, ::testing::Values("quiz", "trou", "intrus", "cocher", "suite"));
