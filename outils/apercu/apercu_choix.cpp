@@ -76,6 +76,7 @@ const bool inscrits = [] {
     inscrire("trou", "det-06");
     inscrire("intrus", "cat-07");
     inscrire("cocher", "cat-19");
+    inscrire("cocher", "homo-et-06");  // la rangée la plus large du contenu
     inscrire("suite", "suite-fo-01");
     inscrire("suite", "suite-nb-06");  // le « ? » au milieu
     return true;
