@@ -29,4 +29,5 @@ TEST_P(EnigmesLivrees, ChacuneTientEtSeGagne) {
 
 // Les types dont le joueur est écrit.
 INSTANTIATE_TEST_SUITE_P(Types, EnigmesLivrees,
-                         ::testing::Values("quiz", "ordre", "lettres", "paires", "memoire", "tri", "regle"));
+                         ::testing::Values("quiz", "trou", "ordre", "tri", "intrus", "cocher", "suite", "paires",
+                                           "memoire", "lettres", "regle"));

@@ -99,6 +99,21 @@ RangeeFlux* JeuBase::rangee(float sep) {
     return r;
 }
 
+std::vector<Tuile*> JeuBase::poser_tuiles(Controle* conteneur, const std::vector<std::string>& textes, int taille,
+                                          Vec2 taille_min, const std::function<void(Tuile*)>& sur_clic) {
+    std::vector<Tuile*> out;
+    for (const std::string& t : textes) {
+        out.push_back(conteneur->ajouter(tuile(t, taille, taille_min)));
+        out.back()->clic.connecter(this, sur_clic);
+    }
+    return out;
+}
+
+void JeuBase::eteindre(const Controle* conteneur) {
+    for (const auto& c : conteneur->enfants())
+        if (auto* t = dynamic_cast<Tuile*>(c.get()); t && t->etat != "ok") t->set_etat("inactif");
+}
+
 Etiquette* JeuBase::grand_texte(const std::string& t, int taille) {
     auto* l = ajouter(UI::texte(t, taille, true, UI::ENCRE));
     l->definir_nom("grand texte");

@@ -1,5 +1,6 @@
 // JeuBase : ce que partagent les onze types d'énigmes (événements, bonnes et mauvaises réponses, aides).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,12 @@ public:
     static std::vector<std::string> melange(const std::vector<std::string>& a);
     static std::unique_ptr<Tuile> tuile(const std::string& texte, int taille = 44, Vec2 taille_min = Vec2(110, 90));
     RangeeFlux* rangee(float sep = 26);
+    // Une tuile par texte, dans cet ordre, ajoutée à `conteneur` ; le `clic` de chacune va à
+    // `sur_clic` tant que l'énigme vit.
+    std::vector<Tuile*> poser_tuiles(Controle* conteneur, const std::vector<std::string>& textes, int taille,
+                                     Vec2 taille_min, const std::function<void(Tuile*)>& sur_clic);
+    // Chaque tuile de `conteneur` qui n'est pas « ok » devient « inactif » : plus rien ne s'y presse.
+    static void eteindre(const Controle* conteneur);
     Etiquette* grand_texte(const std::string& t, int taille = 48);
     // 46, 36 ou 30 selon la plus longue forme simple (en caractères).
     static int taille_pour(const std::vector<std::string>& textes);
