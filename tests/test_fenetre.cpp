@@ -1,30 +1,11 @@
 // Essai de fumée de la vraie fenêtre : quelques centaines d'images, puis la sortie demandée avec le statut 0.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-namespace {
-struct Sortie {
-    int statut = -1;
-    std::string texte;
-};
-
-Sortie lancer(const std::string& commande) {
-    Sortie s;
-    FILE* f = popen((commande + " 2>&1").c_str(), "r");
-    if (!f) return s;
-    char tampon[512];
-    while (std::fgets(tampon, sizeof tampon, f)) s.texte += tampon;
-    const int brut = pclose(f);
-    s.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-    return s;
-}
-}  // namespace
+#include "aide_commande.h"
 
 TEST(Fenetre, TourneQuelquesCentainesDImagesPuisQuitteAvecLeStatutZero) {
 #ifndef TIRLIVANE_FENETRE_ESSAI
@@ -40,7 +21,7 @@ TEST(Fenetre, TourneQuelquesCentainesDImagesPuisQuitteAvecLeStatutZero) {
     // chargés par SDL gardent de la mémoire jusqu'à la fin : ce n'est pas la nôtre.
     const std::string commande = std::string("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 ") +
                                  (sans_ecran ? "xvfb-run -a " : "") + outil.string() + " --images=300 --plein-ecran";
-    const Sortie s = lancer(commande);
+    const SortieCommande s = executer(commande);
     EXPECT_EQ(s.statut, 0) << s.texte;
     EXPECT_NE(s.texte.find("images : 301,"), std::string::npos) << s.texte;
     EXPECT_NE(s.texte.find("statut : 0"), std::string::npos) << s.texte;
@@ -57,6 +38,6 @@ TEST(Fenetre, LeJeuOuvreSaVraieFenetreEtSeFermeQuandOnLeDemande) {
     const std::string commande = std::string("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 ") +
                                  (sans_ecran ? "xvfb-run -a " : "") + "timeout -s TERM --preserve-status 4 '" +
                                  TIRLIVANE_BINAIRE + "'";
-    const Sortie s = lancer(commande);
+    const SortieCommande s = executer(commande);
     EXPECT_EQ(s.statut, 0) << s.texte;
 }

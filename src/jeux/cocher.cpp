@@ -20,14 +20,7 @@ void Cocher::lancer() {
     std::vector<std::string> choix = bons;
     for (const std::string& f : l("faux")) choix.push_back(f);
     const int taille = taille_pour(choix);
-    if (const auto n = Jeux::entier(v("colonnes")); n && *n > 0) {
-        // La grille garde sa largeur, centrée : ses colonnes ne s'écartent pas.
-        auto* g = creer<Grille>(static_cast<int>(*n), 18, 18);
-        g->definir_dim_h(Remplissage::Centre);
-        _choix = g;
-    } else {
-        _choix = rangee(22);
-    }
+    _choix = grille_ou_rangee(22);
     // La marque vient du texte tel qu'écrit : une tuile juste est faite d'un des `bons`.
     for (Tuile* t : poser_tuiles(_choix, melange(choix), taille, Vec2(140, 100), [this](Tuile* x) { _clic(x); }))
         if (std::find(bons.begin(), bons.end(), t->texte) != bons.end()) _justes.insert(t);

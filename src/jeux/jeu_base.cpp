@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "jeux/jeux.h"
 #include "jeux/tuile.h"
 #include "lecture/syllabes.h"
+#include "moteur/arbre/grille.h"
 #include "moteur/arbre/rangee_flux.h"
 #include "moteur/controles/etiquette.h"
 #include "moteur/systeme/hasard.h"
@@ -126,4 +128,13 @@ int JeuBase::taille_pour(const std::vector<std::string>& textes) {
     if (m > 22) return 30;
     if (m > 12) return 36;
     return 46;
+}
+
+Controle* JeuBase::grille_ou_rangee(float ecart_rangee) {
+    const auto n = Jeux::entier(v("colonnes"));
+    if (!n || *n <= 0) return rangee(ecart_rangee);
+    // La grille garde sa largeur, centrée : ses colonnes ne s'écartent pas.
+    auto* g = creer<Grille>(static_cast<int>(*n), 18, 18);
+    g->definir_dim_h(Remplissage::Centre);
+    return g;
 }

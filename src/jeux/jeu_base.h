@@ -51,6 +51,9 @@ public:
     // `sur_clic` tant que l'énigme vit.
     std::vector<Tuile*> poser_tuiles(Controle* conteneur, const std::vector<std::string>& textes, int taille,
                                      Vec2 taille_min, const std::function<void(Tuile*)>& sur_clic);
+    // Une grille de `colonnes` colonnes (écarts 18, gardée à sa largeur et centrée) quand le bloc
+    // en donne un nombre plus grand que 0, sinon une rangée d'écarts `ecart_rangee`.
+    Controle* grille_ou_rangee(float ecart_rangee);
     // Chaque tuile de `conteneur` qui n'est pas « ok » devient « inactif » : plus rien ne s'y presse.
     static void eteindre(const Controle* conteneur);
     Etiquette* grand_texte(const std::string& t, int taille = 48);

@@ -220,7 +220,8 @@ std::string paires_en_double(std::size_t type, const Cles& c) {
 std::string suite_deux_inconnues(std::size_t type, const Cles& c) {
     if (type != SUITE) return "";
     const auto p = morceaux(c.suite);
-    return std::count(p.begin(), p.end(), "?") > 1 ? "un seul « ? » par suite" : "";
+    // Comme le jeu les lit : un « ? » entouré d'espaces insécables est un trou aussi.
+    return std::count_if(p.begin(), p.end(), &Suite::est_inconnue) > 1 ? "un seul « ? » par suite" : "";
 }
 
 // Les doublons : faux, puis bons, puis mots, chaque liste à part.

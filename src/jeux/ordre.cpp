@@ -35,13 +35,7 @@ void Ordre::lancer() {
         reponse->definir_taille_min(Vec2(0, 80));
         reponse->definir_texte(Syl::bb(_ligne()));
     }
-    const auto n = Jeux::entier(v("colonnes"));
-    if (n && *n > 0) {
-        _tuiles = creer<Grille>(static_cast<int>(*n), 18, 18);
-        _tuiles->definir_dim_h(Remplissage::Centre);
-    } else {
-        _tuiles = rangee(22);
-    }
+    _tuiles = grille_ou_rangee(22);
     // Les syllabes à joindre se montrent sans couleurs : c'est le mot assemblé qui les prend.
     const bool simples = _joindre() && !formes;
     const int taille = taille_pour(ordre_juste);

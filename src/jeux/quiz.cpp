@@ -17,10 +17,7 @@ void Quiz::lancer() {
     for (const std::string& f : l("faux")) choix.push_back(f);
     const int taille = taille_pour(choix);
     _choix = rangee(26);
-    for (const std::string& c : melange(choix)) {
-        Tuile* t = _choix->ajouter(tuile(c, taille, Vec2(150, 96)));
-        t->clic.connecter(this, [this](Tuile* x) { _clic(x); });
-    }
+    poser_tuiles(_choix, melange(choix), taille, Vec2(150, 96), [this](Tuile* x) { _clic(x); });
 }
 
 void Quiz::_clic(Tuile* t) {
@@ -29,7 +26,6 @@ void Quiz::_clic(Tuile* t) {
         return;
     }
     bonne(t);
-    for (const auto& c : _choix->enfants())
-        if (c.get() != t) static_cast<Tuile*>(c.get())->set_etat("inactif");
+    eteindre(_choix);
     gagner();
 }
