@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "principal/jeu_principal.h"
+#include "principal/catalogue.h"
 
 namespace {
 // Des blocs de chaque type, comme les écrivent les auteurs ; quelques-uns fautifs, quelques ids répétés.
@@ -71,7 +71,7 @@ void BM_ChargerEtVerifier(benchmark::State& state) {
     const Corpus& c = corpus();
     std::size_t valides = 0, problemes = 0;
     for (auto _ : state) {
-        auto jeu = std::make_unique<JeuPrincipal>();
+        auto jeu = std::make_unique<Catalogue>();
         for (const auto& [nom, texte] : c.fichiers) jeu->enigmes.charger_texte(texte, nom);
         jeu->_verifier_enigmes();
         valides = jeu->valides.size();
@@ -105,7 +105,7 @@ BENCHMARK(BM_ChargerSeulement)->Unit(benchmark::kMillisecond);
 // La vérification seule, pour voir la part de chacun.
 void BM_VerifierSeulement(benchmark::State& state) {
     const Corpus& c = corpus();
-    JeuPrincipal base;
+    Catalogue base;
     for (const auto& [nom, texte] : c.fichiers) base.enigmes.charger_texte(texte, nom);
     for (auto _ : state) {
         base.problemes.clear();

@@ -5,25 +5,25 @@
 #include <filesystem>
 #include <string>
 
-#include "principal/jeu_principal.h"
+#include "../tests/aide_progression.h"
 
 namespace {
 // Une partie bien avancée : 20 mondes de 10 niveaux, 300 énigmes à revoir, 40 règles vues.
-JeuPrincipal& partie() {
-    static JeuPrincipal* j = [] {
-        auto* p = new JeuPrincipal;
+PartieSauvee& partie() {
+    static PartieSauvee* j = [] {
+        auto* p = new PartieSauvee;
         std::string contenu;
         for (int i = 0; i < 300; ++i)
             contenu += "=== quiz\nid: q" + std::to_string(i) + "\nbon: chat\nfaux: chien\n";
         for (int i = 0; i < 40; ++i) contenu += "=== regle\nid: r" + std::to_string(i) + "\ntitre: Règle\n";
-        p->enigmes.charger_texte(contenu, "e.txt");
-        p->_verifier_enigmes();
-        for (int m = 0; m < 20; ++m) p->mondes.emplace_back().fichier = std::to_string(m).append("_monde.txt");
+        p->catalogue.enigmes.charger_texte(contenu, "e.txt");
+        p->catalogue._verifier_enigmes();
+        for (int m = 0; m < 20; ++m) p->catalogue.mondes.emplace_back().fichier = std::to_string(m).append("_monde.txt");
         for (int m = 0; m < 20; ++m)
-            for (int n = 0; n < 10; ++n) p->etoiles[p->_cle(m, n)] = 1 + (m + n) % 3;
-        for (int i = 0; i < 300; ++i) p->a_revoir[std::string("q").append(std::to_string(i))] = 1 + i % 2;
-        for (int i = 0; i < 40; ++i) p->regles_vues[std::string("r").append(std::to_string(i))] = true;
-        p->seances = 123;
+            for (int n = 0; n < 10; ++n) p->progression.etoiles[p->_cle(m, n)] = 1 + (m + n) % 3;
+        for (int i = 0; i < 300; ++i) p->progression.a_revoir[std::string("q").append(std::to_string(i))] = 1 + i % 2;
+        for (int i = 0; i < 40; ++i) p->progression.regles_vues[std::string("r").append(std::to_string(i))] = true;
+        p->progression.seances = 123;
         return p;
     }();
     return *j;

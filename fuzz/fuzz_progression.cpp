@@ -8,9 +8,9 @@
 
 namespace {
 // De quoi passer les filtres : les énigmes et les trois mondes des tests.
-JeuPrincipal& jeu() {
-    static JeuPrincipal* j = [] {
-        auto* nouveau = new JeuPrincipal;
+PartieSauvee& jeu() {
+    static PartieSauvee* j = [] {
+        auto* nouveau = new PartieSauvee;
         preparer_progression(*nouveau);
         return nouveau;
     }();
@@ -20,7 +20,7 @@ JeuPrincipal& jeu() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
-    JeuPrincipal& j = jeu();
+    PartieSauvee& j = jeu();
     // Les octets bruts, puis tels que la lecture du fichier les donne (UTF-8 réparé).
     j._lire_texte_sauvegarde(octets);
     (void)j._texte_sauvegarde();

@@ -8,7 +8,7 @@
 
 #include "aide_dossier.h"
 #include "jeux/jeux.h"
-#include "principal/jeu_principal.h"
+#include "principal/catalogue.h"
 
 namespace {
 using Fichiers = std::vector<std::pair<std::string, std::string>>;  // chemin relatif, contenu
@@ -19,16 +19,16 @@ const std::string DECORS = "(bibliotheque, jardin, foret, tour, mer, nuit, )";
 class Chargement : public ::testing::Test {
 protected:
     // Un nouveau dossier de ressources avec enigmes/ et mondes/ (vides si rien n'y est écrit), chargé.
-    JeuPrincipal& charger(const Fichiers& fichiers) {
+    Catalogue& charger(const Fichiers& fichiers) {
         const auto& d = *_dossiers.emplace_back(std::make_unique<DossierTemp>());
         d.ecrire("enigmes/lisez-moi.md", "pas lu");
         d.ecrire("mondes/lisez-moi.md", "pas lu");
         for (const auto& [chemin, contenu] : fichiers) d.ecrire(chemin, contenu);
-        auto& j = *_jeux.emplace_back(std::make_unique<JeuPrincipal>());
+        auto& j = *_jeux.emplace_back(std::make_unique<Catalogue>());
         j._charger(d.chemin());
         return j;
     }
-    static std::vector<std::string> ids_valides(const JeuPrincipal& j) {
+    static std::vector<std::string> ids_valides(const Catalogue& j) {
         std::vector<std::string> out;
         for (const Bloc* b : j.valides) out.push_back(b->id);
         return out;
@@ -36,7 +36,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<DossierTemp>> _dossiers;
-    std::vector<std::unique_ptr<JeuPrincipal>> _jeux;
+    std::vector<std::unique_ptr<Catalogue>> _jeux;
 };
 
 using V = std::vector<std::string>;
@@ -79,7 +79,7 @@ TEST_F(Chargement, OrdreDesProblemes) {
 }
 
 TEST_F(Chargement, DossiersAbsents) {
-    JeuPrincipal j;
+    Catalogue j;
     DossierTemp vide;
     j._charger(vide.chemin());
     EXPECT_EQ(j.problemes, (V{"Dossier introuvable : " + vide.chemin() + "/enigmes",
@@ -183,20 +183,21 @@ TEST_F(Chargement, VerificationDesNiveaux) {
     EXPECT_EQ(j.mondes[0].niveaux.size(), 8u) << "les niveaux fautifs restent jouables";
 }
 
+// Lu sans jamais déborder : au-delà de 20 (signalé), le niveau tire tout ce qu'il peut ; négatif, rien.
 TEST_F(Chargement, NombreDEnigmesDUnNiveau) {
-    struct Cas { const char* valeur; int n; };
-    for (const Cas& c : {Cas{nullptr, 4}, {"0", 0}, {"7", 7}, {"+20", 20}, {"21", 20}, {"-3", 0}, {"trois", 4},
-                         {"", 4}}) {
+    struct Cas { const char* valeur; long long n; };
+    for (const Cas& c : {Cas{nullptr, 4}, {"0", 0}, {"7", 7}, {"+20", 20}, {"21", 21}, {"-3", -3}, {"trois", 4},
+                         {"", 4}, {"2000000000", 2000000000}, {"99999999999999999999", 1'000'000'000'000LL}}) {
         Bloc b;
         if (c.valeur) b.champs.ouvrir("enigmes").push_back(c.valeur);
-        EXPECT_EQ(JeuPrincipal::nombre_enigmes(b), c.n) << (c.valeur ? c.valeur : "(absent)");
+        EXPECT_EQ(Catalogue::nombre_enigmes(b), c.n) << (c.valeur ? c.valeur : "(absent)");
     }
 }
 
 TEST_F(Chargement, Autocontrole) {
-    EXPECT_TRUE(JeuPrincipal::_autotest(&Jeux::verifier));
-    EXPECT_FALSE(JeuPrincipal::_autotest([](const Bloc&) { return std::string(); }));
-    EXPECT_FALSE(JeuPrincipal::_autotest([](const Bloc&) -> std::string { throw std::runtime_error("cassé"); }));
+    EXPECT_TRUE(Catalogue::_autotest(&Jeux::verifier));
+    EXPECT_FALSE(Catalogue::_autotest([](const Bloc&) { return std::string(); }));
+    EXPECT_FALSE(Catalogue::_autotest([](const Bloc&) -> std::string { throw std::runtime_error("cassé"); }));
     const auto& j = charger({});
     EXPECT_TRUE(j.problemes.empty());
 }

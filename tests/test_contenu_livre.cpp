@@ -10,7 +10,7 @@
 #include "contenu/banque.h"
 #include "jeux/jeux.h"
 #include "moteur/systeme/fichiers.h"
-#include "principal/jeu_principal.h"
+#include "principal/catalogue.h"
 #include "lecture/syllabes.h"
 
 namespace {
@@ -199,7 +199,7 @@ TEST_F(ContenuLivre, LesNiveauxSAllongentDansChaqueMonde) {
 
 // Ce que --check verrait : aucun problème dans le contenu livré.
 TEST(ContenuLivreControleur, LeRapportNeSignaleAucunProbleme) {
-    JeuPrincipal j;
+    Catalogue j;
     j._charger();
     for (const auto& p : j.problemes) ADD_FAILURE() << p;
     EXPECT_EQ(j.mondes.size(), 4u);

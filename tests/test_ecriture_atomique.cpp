@@ -11,7 +11,7 @@
 #include "aide_donnees.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/operations_fichier.h"
-#include "principal/jeu_principal.h"
+#include "aide_progression.h"
 
 namespace {
 const std::string ANCIEN = "{\"ancien\": true}\n";
@@ -99,24 +99,24 @@ TEST_F(EcritureAtomique, DossierAbsentOuCibleQuiEstUnDossier) {
 
 namespace {
 // L'état numéro n : chaque champ en dépend, un mélange de deux états se verrait.
-void etat(JeuPrincipal& jeu, int n) {
-    jeu.seances = n;
-    jeu.theme_visuel = JeuPrincipal::THEMES[n % 3];
-    for (int k = 0; k < 60; ++k) jeu.etoiles["monde.txt#" + std::to_string(k)] = 1 + (n + k) % 3;
+void etat(PartieSauvee& jeu, int n) {
+    jeu.progression.seances = n;
+    jeu.progression.theme_visuel = Progression::THEMES[n % 3];
+    for (int k = 0; k < 60; ++k) jeu.progression.etoiles["monde.txt#" + std::to_string(k)] = 1 + (n + k) % 3;
 }
 
 // Vide quand le fichier relu est l'état entier qu'annonce son nombre de séances.
-std::string incoherence(const JeuPrincipal& jeu) {
-    JeuPrincipal attendu;
-    etat(attendu, jeu.seances);
-    if (jeu.etoiles != attendu.etoiles) return "étoiles mêlées";
-    if (jeu.theme_visuel != attendu.theme_visuel) return "thème mêlé";
+std::string incoherence(const PartieSauvee& jeu) {
+    PartieSauvee attendu;
+    etat(attendu, jeu.progression.seances);
+    if (jeu.progression.etoiles != attendu.progression.etoiles) return "étoiles mêlées";
+    if (jeu.progression.theme_visuel != attendu.progression.theme_visuel) return "thème mêlé";
     return {};
 }
 }  // namespace
 
 TEST_F(EcritureAtomique, UnEnfantTueEnPleineSauvegardeLaisseToujoursUnEtatEntier) {
-    JeuPrincipal jeu;
+    PartieSauvee jeu;
     etat(jeu, 0);
     jeu._sauver();
     std::mt19937 alea(20240611);
@@ -128,7 +128,7 @@ TEST_F(EcritureAtomique, UnEnfantTueEnPleineSauvegardeLaisseToujoursUnEtatEntier
         ASSERT_GE(enfant, 0);
         if (enfant == 0) {
             close(tube[0]);
-            JeuPrincipal j;
+            PartieSauvee j;
             const char pret = 1;
             if (write(tube[1], &pret, 1) != 1) _exit(2);
             // Des sauvegardes sans fin, jusqu'au coup fatal (ou une limite, par prudence).
@@ -147,12 +147,12 @@ TEST_F(EcritureAtomique, UnEnfantTueEnPleineSauvegardeLaisseToujoursUnEtatEntier
         int statut = 0;
         ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
 
-        JeuPrincipal relu;
+        PartieSauvee relu;
         relu._lire_sauvegarde();
-        ASSERT_FALSE(relu._sauvegarde_illisible) << "après " << tue << " coups";
-        ASSERT_GE(relu.seances, dernier) << "retour en arrière après " << tue << " coups";
+        ASSERT_FALSE(relu.progression._sauvegarde_illisible) << "après " << tue << " coups";
+        ASSERT_GE(relu.progression.seances, dernier) << "retour en arrière après " << tue << " coups";
         ASSERT_EQ(incoherence(relu), "") << "après " << tue << " coups";
-        dernier = relu.seances;
+        dernier = relu.progression.seances;
     }
     // Les enfants ont bien sauvé quelque chose avant d'être tués.
     EXPECT_GT(dernier, 0);

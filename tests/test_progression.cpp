@@ -13,7 +13,6 @@
 #include "moteur/audio/mixeur.h"
 #include "moteur/systeme/operations_fichier.h"
 #include "moteur/systeme/plateforme.h"
-#include "principal/jeu_principal.h"
 #include "son/son.h"
 #include "lecture/syllabes.h"
 
@@ -24,43 +23,43 @@ std::string decrire(const std::map<std::string, int>& m) {
     return out;
 }
 
-struct Progression : ::testing::Test {
-    Progression() {
+struct Sauvegarde : ::testing::Test {
+    Sauvegarde() {
         // Des valeurs qui ne sont pas les défauts : une lecture qui n'applique rien se voit.
         Syl::actif = false;
         Syl::choisir_palette(1);
         Plateforme::definir_harnais(false);
         preparer_progression(jeu);
     }
-    ~Progression() override {
+    ~Sauvegarde() override {
         OperationsFichier::retirer_pannes();
         Plateforme::definir_harnais(false);
         Syl::actif = true;
         Syl::choisir_palette(0);
     }
     DossierDonnees dossier;
-    JeuPrincipal jeu;
+    PartieSauvee jeu;
 };
 
-using Lu = std::function<std::string(const JeuPrincipal&)>;
-const Lu ETOILES = [](const JeuPrincipal& j) { return decrire(j.etoiles); };
-const Lu A_REVOIR = [](const JeuPrincipal& j) { return decrire(j.a_revoir); };
-const Lu SEANCES = [](const JeuPrincipal& j) { return std::to_string(j.seances); };
-const Lu MONDE = [](const JeuPrincipal& j) { return std::to_string(j.monde_i); };
-const Lu THEME = [](const JeuPrincipal& j) { return j.theme_visuel; };
-const Lu COULEURS = [](const JeuPrincipal&) { return std::string(Syl::actif ? "oui" : "non"); };
-const Lu PALETTE = [](const JeuPrincipal&) { return std::to_string(Syl::palette()); };
-const Lu SONS = [](const JeuPrincipal& j) {
-    return std::string(j._effets_actifs_repli ? "oui" : "non") + (j._musique_active_repli ? "/oui" : "/non");
+using Lu = std::function<std::string(const PartieSauvee&)>;
+const Lu ETOILES = [](const PartieSauvee& j) { return decrire(j.progression.etoiles); };
+const Lu A_REVOIR = [](const PartieSauvee& j) { return decrire(j.progression.a_revoir); };
+const Lu SEANCES = [](const PartieSauvee& j) { return std::to_string(j.progression.seances); };
+const Lu MONDE = [](const PartieSauvee& j) { return std::to_string(j.progression.monde_i); };
+const Lu THEME = [](const PartieSauvee& j) { return j.progression.theme_visuel; };
+const Lu COULEURS = [](const PartieSauvee&) { return std::string(Syl::actif ? "oui" : "non"); };
+const Lu PALETTE = [](const PartieSauvee&) { return std::to_string(Syl::palette()); };
+const Lu SONS = [](const PartieSauvee& j) {
+    return std::string(j.progression._effets_actifs_repli ? "oui" : "non") + (j.progression._musique_active_repli ? "/oui" : "/non");
 };
-const Lu REGLES = [](const JeuPrincipal& j) {
+const Lu REGLES = [](const PartieSauvee& j) {
     std::string out;
-    for (const auto& [k, v] : j.regles_vues) out += (out.empty() ? "" : ",") + k + (v ? "" : "=faux");
+    for (const auto& [k, v] : j.progression.regles_vues) out += (out.empty() ? "" : ",") + k + (v ? "" : "=faux");
     return out;
 };
 }  // namespace
 
-TEST_F(Progression, ReglesDeLecture) {
+TEST_F(Sauvegarde, ReglesDeLecture) {
     struct Cas {
         const char* fichier;
         Lu lu;
@@ -107,28 +106,28 @@ TEST_F(Progression, ReglesDeLecture) {
         SCOPED_TRACE(c.fichier);
         Syl::actif = false;
         Syl::choisir_palette(1);
-        JeuPrincipal j;
+        PartieSauvee j;
         preparer_progression(j, c.nb_mondes);
-        j._effets_actifs_repli = j._musique_active_repli = false;
-        j.regles_vues["r_accents"] = true;  // vidée avant d'être remplie
+        j.progression._effets_actifs_repli = j.progression._musique_active_repli = false;
+        j.progression.regles_vues["r_accents"] = true;  // vidée avant d'être remplie
         dossier.ecrire("progression.cfg", c.fichier);
         j._lire_sauvegarde();
-        EXPECT_FALSE(j._sauvegarde_illisible);
+        EXPECT_FALSE(j.progression._sauvegarde_illisible);
         EXPECT_EQ(c.lu(j), c.attendu);
     }
 }
 
-TEST_F(Progression, AllerRetourDeChaqueChampAvecDesClesPiegeuses) {
-    jeu.etoiles = {{"forêt \"sombre\" \\ é.txt#0", 2}, {"a.txt#11", 3}, {"", 1}};
-    jeu.a_revoir = {{"chat", 1}, {"clé \"é\" \\", 2}};
-    jeu.regles_vues = {{"r_accents", true}, {"règle « é » \"q\" \\", true}};
-    jeu.seances = 1000000;
-    jeu.monde_i = 2;
-    jeu.theme_visuel = "noel";
+TEST_F(Sauvegarde, AllerRetourDeChaqueChampAvecDesClesPiegeuses) {
+    jeu.progression.etoiles = {{"forêt \"sombre\" \\ é.txt#0", 2}, {"a.txt#11", 3}, {"", 1}};
+    jeu.progression.a_revoir = {{"chat", 1}, {"clé \"é\" \\", 2}};
+    jeu.progression.regles_vues = {{"r_accents", true}, {"règle « é » \"q\" \\", true}};
+    jeu.progression.seances = 1000000;
+    jeu.progression.monde_i = 2;
+    jeu.progression.theme_visuel = "noel";
     Syl::actif = false;
     Syl::choisir_palette(1);
-    jeu._effets_actifs_repli = false;
-    jeu._musique_active_repli = true;
+    jeu.progression._effets_actifs_repli = false;
+    jeu.progression._musique_active_repli = true;
     jeu._sauver();
 
     // Sections et clés dans l'ordre convenu ; entiers en entiers, drapeaux en booléens.
@@ -145,24 +144,24 @@ TEST_F(Progression, AllerRetourDeChaqueChampAvecDesClesPiegeuses) {
 
     Syl::actif = true;
     Syl::choisir_palette(0);
-    JeuPrincipal relu;
+    PartieSauvee relu;
     preparer_progression(relu);
     relu._lire_sauvegarde();
-    EXPECT_EQ(relu.etoiles, jeu.etoiles);
-    EXPECT_EQ(relu.a_revoir, jeu.a_revoir);
-    EXPECT_EQ(relu.regles_vues, jeu.regles_vues);
-    EXPECT_EQ(relu.seances, 1000000);
-    EXPECT_EQ(relu.monde_i, 2);
-    EXPECT_EQ(relu.theme_visuel, "noel");
+    EXPECT_EQ(relu.progression.etoiles, jeu.progression.etoiles);
+    EXPECT_EQ(relu.progression.a_revoir, jeu.progression.a_revoir);
+    EXPECT_EQ(relu.progression.regles_vues, jeu.progression.regles_vues);
+    EXPECT_EQ(relu.progression.seances, 1000000);
+    EXPECT_EQ(relu.progression.monde_i, 2);
+    EXPECT_EQ(relu.progression.theme_visuel, "noel");
     EXPECT_FALSE(Syl::actif);
     EXPECT_EQ(Syl::palette(), 1);
-    EXPECT_FALSE(relu._effets_actifs_repli);
-    EXPECT_TRUE(relu._musique_active_repli);
+    EXPECT_FALSE(relu.progression._effets_actifs_repli);
+    EXPECT_TRUE(relu.progression._musique_active_repli);
     // Relire puis réécrire donne le même fichier, octet pour octet.
     EXPECT_EQ(relu._texte_sauvegarde(), dossier.lire("progression.cfg"));
 }
 
-TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
+TEST_F(Sauvegarde, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     std::mt19937 alea(7);
     std::string binaire(4096, '\0');
     for (char& c : binaire) c = static_cast<char>(alea());
@@ -182,21 +181,21 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     };
     for (const std::string& octets : cas) {
         SCOPED_TRACE(octets.substr(0, 40));
-        JeuPrincipal j;
+        PartieSauvee j;
         preparer_progression(j);
         dossier.ecrire("progression.cfg", octets);
         j._lire_sauvegarde();
-        EXPECT_TRUE(j.etoiles.empty());
-        EXPECT_EQ(j.seances, 0);
-        EXPECT_TRUE(j._sauvegarde_illisible);
+        EXPECT_TRUE(j.progression.etoiles.empty());
+        EXPECT_EQ(j.progression.seances, 0);
+        EXPECT_TRUE(j.progression._sauvegarde_illisible);
     }
 
     // Chaque troncature d'un vrai fichier : jamais de plantage, le fichier entier seul se relit.
-    jeu.etoiles = {{"a.txt#0", 2}};
-    jeu.seances = 12;
+    jeu.progression.etoiles = {{"a.txt#0", 2}};
+    jeu.progression.seances = 12;
     const std::string complet = jeu._texte_sauvegarde();
     for (std::size_t n = 0; n + 1 < complet.size(); ++n) {
-        JeuPrincipal j;
+        PartieSauvee j;
         preparer_progression(j);
         EXPECT_FALSE(j._lire_texte_sauvegarde(std::string_view(complet).substr(0, n))) << n;
     }
@@ -204,10 +203,10 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     // Un octet invalide dans une clé est remplacé à la lecture ; la clé garde sa place.
     dossier.ecrire("progression.cfg", "{\"partie\":{\"etoiles\":{\"a\xff\":2}}}");
     jeu._lire_sauvegarde();
-    EXPECT_EQ(decrire(jeu.etoiles), "a\xEF\xBF\xBD=2");
+    EXPECT_EQ(decrire(jeu.progression.etoiles), "a\xEF\xBF\xBD=2");
 
     // Un nom de fichier de monde qui n'est pas de l'UTF-8 s'écrit quand même.
-    jeu.etoiles = {{"m\xff.txt#0", 1}};
+    jeu.progression.etoiles = {{"m\xff.txt#0", 1}};
     EXPECT_NE(jeu._texte_sauvegarde().find("m\xEF\xBF\xBD.txt#0"), std::string::npos);
 
     // Beaucoup de clés se lisent et se réécrivent sans tout reparcourir à chaque clé.
@@ -215,29 +214,29 @@ TEST_F(Progression, OctetsHostilesDonnentLesValeursInitialesOuCeQuiSeLit) {
     for (int i = 0; i < 50000; ++i) nombreuses += (i ? ",\"" : "\"") + std::to_string(i) + "#0\":2";
     dossier.ecrire("progression.cfg", nombreuses + "}}}");
     jeu._lire_sauvegarde();
-    EXPECT_EQ(jeu.etoiles.size(), 50000u);
+    EXPECT_EQ(jeu.progression.etoiles.size(), 50000u);
     jeu._sauver();
-    JeuPrincipal relu;
+    PartieSauvee relu;
     preparer_progression(relu);
     relu._lire_sauvegarde();
-    EXPECT_EQ(relu.etoiles, jeu.etoiles);
+    EXPECT_EQ(relu.progression.etoiles, jeu.progression.etoiles);
 
     // Une longue valeur inconnue n'empêche pas de lire le reste ; 100 Mo ne sont pas un fichier à nous.
     const std::string long_ = "{\"partie\":{\"seances\":5,\"x\":\"" + std::string(1u << 20, 'a') + "\"}}";
     dossier.ecrire("progression.cfg", long_);
     jeu._lire_sauvegarde();
-    EXPECT_EQ(jeu.seances, 5);
-    EXPECT_FALSE(jeu._sauvegarde_illisible);
+    EXPECT_EQ(jeu.progression.seances, 5);
+    EXPECT_FALSE(jeu.progression._sauvegarde_illisible);
     dossier.ecrire("progression.cfg", long_ + std::string(100u << 20, ' '));
-    JeuPrincipal j;
+    PartieSauvee j;
     preparer_progression(j);
     j._lire_sauvegarde();
-    EXPECT_EQ(j.seances, 0);
-    EXPECT_TRUE(j._sauvegarde_illisible);
+    EXPECT_EQ(j.progression.seances, 0);
+    EXPECT_TRUE(j.progression._sauvegarde_illisible);
 }
 
-TEST_F(Progression, SauvegardeRateeDitPourquoiEtNeToucheARien) {
-    jeu.seances = 3;
+TEST_F(Sauvegarde, SauvegardeRateeDitPourquoiEtNeToucheARien) {
+    jeu.progression.seances = 3;
     jeu._sauver();
     const std::string avant = dossier.lire("progression.cfg");
     for (const EtapeFichier etape : {EtapeFichier::ouvrir, EtapeFichier::ecrire, EtapeFichier::synchroniser,
@@ -252,7 +251,7 @@ TEST_F(Progression, SauvegardeRateeDitPourquoiEtNeToucheARien) {
             } else {
                 OperationsFichier::injecter_panne(etape, code);
             }
-            jeu.seances = 9;
+            jeu.progression.seances = 9;
             ::testing::internal::CaptureStderr();
             jeu._sauver();
             const std::string journal = ::testing::internal::GetCapturedStderr();
@@ -260,30 +259,30 @@ TEST_F(Progression, SauvegardeRateeDitPourquoiEtNeToucheARien) {
             EXPECT_NE(journal.find(std::string("Sauvegarde impossible : ") + std::strerror(code ? code : ENOSPC) + "\n"),
                       std::string::npos)
                 << journal;
-            EXPECT_EQ(jeu.seances, 9);
+            EXPECT_EQ(jeu.progression.seances, 9);
             EXPECT_EQ(dossier.lire("progression.cfg"), avant);
             EXPECT_FALSE(dossier.existe("progression.cfg.tmp"));
-            JeuPrincipal relu;
+            PartieSauvee relu;
             preparer_progression(relu);
             relu._lire_sauvegarde();
-            EXPECT_EQ(relu.seances, 3);
+            EXPECT_EQ(relu.progression.seances, 3);
         }
     // La sauvegarde suivante écrit tout de nouveau.
     jeu._sauver();
-    JeuPrincipal relu;
+    PartieSauvee relu;
     preparer_progression(relu);
     relu._lire_sauvegarde();
-    EXPECT_EQ(relu.seances, 9);
+    EXPECT_EQ(relu.progression.seances, 9);
 }
 
-TEST_F(Progression, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
+TEST_F(Sauvegarde, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
     const std::string abime = "{\"partie\":{\"etoiles\":{\"a.txt#0\":3,\"b.txt#0\":2";
     dossier.ecrire("progression.cfg.illisible", "plus ancien");
     dossier.ecrire("progression.cfg", abime);
     jeu._lire_sauvegarde();
-    EXPECT_TRUE(jeu.etoiles.empty());
+    EXPECT_TRUE(jeu.progression.etoiles.empty());
     EXPECT_EQ(dossier.lire("progression.cfg"), abime);  // la lecture ne déplace rien
-    jeu.seances = 1;
+    jeu.progression.seances = 1;
     // S'il ne peut pas être mis de côté, rien n'est écrit par-dessus ; on réessaie la fois suivante.
     OperationsFichier::injecter_panne(EtapeFichier::renommer, EIO);
     ::testing::internal::CaptureStderr();
@@ -295,26 +294,26 @@ TEST_F(Progression, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
     EXPECT_EQ(dossier.lire("progression.cfg.illisible"), abime);
     EXPECT_EQ(dossier.lire("progression.cfg"), jeu._texte_sauvegarde());
     // Une fois mis de côté, il n'est plus remplacé par les sauvegardes suivantes.
-    jeu.seances = 2;
+    jeu.progression.seances = 2;
     jeu._sauver();
     EXPECT_EQ(dossier.lire("progression.cfg.illisible"), abime);
 
     // Un fichier lisible, même plein de valeurs fausses, est simplement réparé et remplacé.
     DossierDonnees autre;
     autre.ecrire("progression.cfg", R"({"partie":{"seances":"beaucoup"}})");
-    JeuPrincipal j;
+    PartieSauvee j;
     preparer_progression(j);
     j._lire_sauvegarde();
     j._sauver();
     EXPECT_FALSE(autre.existe("progression.cfg.illisible"));
 }
 
-TEST_F(Progression, RienNestLuNiEcritSousLeHarnaisNiEcritEnModeTest) {
+TEST_F(Sauvegarde, RienNestLuNiEcritSousLeHarnaisNiEcritEnModeTest) {
     dossier.ecrire("progression.cfg", R"({"partie":{"seances":5}} et du bruit)");
     Plateforme::definir_harnais(true);
     jeu._lire_sauvegarde();
-    EXPECT_FALSE(jeu._sauvegarde_illisible);
-    jeu.seances = 8;
+    EXPECT_FALSE(jeu.progression._sauvegarde_illisible);
+    jeu.progression.seances = 8;
     jeu._sauver();
     EXPECT_EQ(dossier.lire("progression.cfg"), R"({"partie":{"seances":5}} et du bruit)");
     EXPECT_FALSE(dossier.existe("progression.cfg.illisible"));
@@ -329,15 +328,15 @@ TEST_F(Progression, RienNestLuNiEcritSousLeHarnaisNiEcritEnModeTest) {
     EXPECT_TRUE(vide.existe("progression.cfg"));
 }
 
-TEST_F(Progression, LeDossierDeDonneesEstCreeAuBesoin) {
+TEST_F(Sauvegarde, LeDossierDeDonneesEstCreeAuBesoin) {
     setenv("TIRLIVANE_DONNEES", dossier.fichier("neuf/tirlivane").c_str(), 1);
-    jeu.seances = 4;
+    jeu.progression.seances = 4;
     jeu._sauver();
     EXPECT_NE(dossier.lire("neuf/tirlivane/progression.cfg"), "");
     setenv("TIRLIVANE_DONNEES", dossier.chemin().c_str(), 1);
 }
 
-TEST_F(Progression, LesOptionsDeSonPassentParLeGestionnaire) {
+TEST_F(Sauvegarde, LesOptionsDeSonPassentParLeGestionnaire) {
     Mixeur mixeur;
     Son son(mixeur);
     son.demarrer();
@@ -358,14 +357,14 @@ TEST_F(Progression, LesOptionsDeSonPassentParLeGestionnaire) {
     EXPECT_EQ(ecrit["options"]["musique"], false);
 }
 
-TEST_F(Progression, CleDeNiveauEtResumesDesMondes) {
+TEST_F(Sauvegarde, CleDeNiveauEtResumesDesMondes) {
     const Bloc niveau;
-    jeu.mondes[1] = Monde{"foret.txt", "", "", {}, "", {&niveau, &niveau, &niveau}};
+    jeu.catalogue.mondes[1] = Monde{"foret.txt", "", "", {}, "", {&niveau, &niveau, &niveau}};
     EXPECT_EQ(jeu._cle(1, 1), "foret.txt#1");
-    jeu.etoiles = {{"foret.txt#0", 1}, {"foret.txt#2", 3}, {"a.txt#1", 3}};
+    jeu.progression.etoiles = {{"foret.txt#0", 1}, {"foret.txt#2", 3}, {"a.txt#1", 3}};
     EXPECT_FALSE(jeu._monde_termine(1));
     EXPECT_EQ(jeu._etoiles_monde(1), 4);
-    jeu.etoiles["foret.txt#1"] = 2;
+    jeu.progression.etoiles["foret.txt#1"] = 2;
     EXPECT_TRUE(jeu._monde_termine(1));
     EXPECT_EQ(jeu._etoiles_monde(1), 6);
     EXPECT_EQ(jeu._etoiles_monde(9), 0);

@@ -1,13 +1,11 @@
-// Lancement : les arguments après « -- » sont ceux de l'utilisateur ; --check passe avant tout.
+// Lancement : les arguments après « -- » sont ceux de l'utilisateur ; --check passe avant tout ;
+// les raccourcis d'une énigme, d'un niveau, d'un type ou d'un fichier.
 #include "principal/ligne_commande.h"
 
 #include <algorithm>
 
 #include "moteur/systeme/application.h"
-#include "presentation/demonstration.h"
-#include "presentation/ui.h"
 #include "principal/jeu_principal.h"
-#include "son/son.h"
 
 std::vector<std::string> arguments_utilisateur(int argc, char** argv) {
     std::vector<std::string> tous(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -18,22 +16,15 @@ std::vector<std::string> arguments_utilisateur(int argc, char** argv) {
 
 int lancer_tirlivane(int argc, char** argv) {
     const auto args = arguments_utilisateur(argc, argv);
-    JeuPrincipal jeu;
-    jeu._charger();
     // --check : ni fenêtre ni son, seulement le rapport et un code de sortie pour les auteurs.
     if (std::find(args.begin(), args.end(), "--check") != args.end()) {
-        jeu._rapport();
-        return jeu.problemes.empty() ? 0 : 1;
+        Catalogue catalogue;
+        catalogue._charger();
+        catalogue._rapport();
+        return catalogue.problemes.empty() ? 0 : 1;
     }
-    // Le son existe avant la lecture de la progression, qui règle ses options.
-    auto racine = std::make_unique<Controle>();
-    jeu.son = racine->ajouter(std::make_unique<Son>());
-    jeu._lire_sauvegarde();
-    // En attendant l'écran titre : l'écran de démonstration, sur la musique du menu.
-    UI::regler_moteur();
-    construire_demonstration(*racine);
-    // Le son ne démarre qu'en entrant dans l'arbre de l'application.
-    racine->a_l_image_suivante([] { Son::musique("menu"); });
     Application app;
-    return app.executer(std::move(racine));
+    return app.executer(std::make_unique<JeuPrincipal>(args));
 }
+
+bool JeuPrincipal::_lire_arguments() { return false; }

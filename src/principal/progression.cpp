@@ -12,7 +12,8 @@
 #include "moteur/systeme/journal.h"
 #include "moteur/systeme/operations_fichier.h"
 #include "moteur/systeme/plateforme.h"
-#include "principal/jeu_principal.h"
+#include "principal/catalogue.h"
+#include "principal/progression.h"
 #include "son/son.h"
 #include "lecture/syllabes.h"
 
@@ -80,23 +81,23 @@ bool entier(const Json& v, std::int64_t& n) {
 }
 }  // namespace
 
-bool JeuPrincipal::_sauvegarde_active() const { return !Plateforme::harnais_actif(); }
+bool Progression::_sauvegarde_active() const { return !Plateforme::harnais_actif() || sous_harnais_aussi; }
 
-std::string JeuPrincipal::_chemin_sauvegarde() const {
+std::string Progression::_chemin_sauvegarde() const {
     return Fichiers::joindre(Fichiers::dossier_donnees(), SAUVEGARDE);
 }
 
-bool JeuPrincipal::_bool_sauve(const Json& valeur, bool defaut) {
+bool Progression::_bool_sauve(const Json& valeur, bool defaut) {
     return valeur.is_boolean() ? valeur.get<bool>() : defaut;
 }
 
-int JeuPrincipal::_entier_sauve(const Json& valeur, int minimum, int maximum) {
+int Progression::_entier_sauve(const Json& valeur, int minimum, int maximum) {
     std::int64_t n;
     if (!entier(valeur, n)) return minimum;
     return static_cast<int>(std::clamp<std::int64_t>(n, minimum, std::max(minimum, maximum)));
 }
 
-std::map<std::string, int> JeuPrincipal::_compteurs_valides(const Json& valeur, int maximum) {
+std::map<std::string, int> Progression::_compteurs_valides(const Json& valeur, int maximum) {
     std::map<std::string, int> out;
     if (!valeur.is_object()) return out;
     for (const auto& [cle, v] : valeur.items()) {
@@ -106,7 +107,7 @@ std::map<std::string, int> JeuPrincipal::_compteurs_valides(const Json& valeur, 
     return out;
 }
 
-void JeuPrincipal::_lire_sauvegarde() {
+void Progression::_lire_sauvegarde(const Catalogue& cat, Son* son) {
     if (!_sauvegarde_active()) return;
     const std::string chemin = _chemin_sauvegarde();
     std::error_code ec;
@@ -117,18 +118,18 @@ void JeuPrincipal::_lire_sauvegarde() {
     }
     std::string texte;
     if (!Fichiers::lire_texte(chemin, texte)) return;
-    _sauvegarde_illisible = !_lire_texte_sauvegarde(texte);
+    _sauvegarde_illisible = !_lire_texte_sauvegarde(texte, cat, son);
 }
 
-bool JeuPrincipal::_lire_texte_sauvegarde(std::string_view texte) {
+bool Progression::_lire_texte_sauvegarde(std::string_view texte, const Catalogue& cat, Son* son) {
     if (trop_imbrique(texte)) return false;
     const Json fichier = Json::parse(texte.begin(), texte.end(), nullptr, false);
     if (fichier.is_discarded() || !fichier.is_object()) return false;
-    _appliquer_sauvegarde(fichier);
+    _appliquer_sauvegarde(fichier, cat, son);
     return true;
 }
 
-void JeuPrincipal::_appliquer_sauvegarde(const Json& fichier) {
+void Progression::_appliquer_sauvegarde(const Json& fichier, const Catalogue& cat, Son* son) {
     etoiles = _compteurs_valides(champ(fichier, "partie", "etoiles"), 3);
     a_revoir = _compteurs_valides(champ(fichier, "partie", "a_revoir"), 2);
     seances = _entier_sauve(champ(fichier, "partie", "seances"), 0, SEANCES_MAX);
@@ -137,16 +138,16 @@ void JeuPrincipal::_appliquer_sauvegarde(const Json& fichier) {
     const Json& vues = champ(fichier, "partie", "regles_vues");
     if (vues.is_object())
         for (const auto& [id, v] : vues.items())
-            if (v.is_boolean() && v.get<bool>() && enigmes.par_id(id).type == "regle") regles_vues[id] = true;
+            if (v.is_boolean() && v.get<bool>() && cat.enigmes.par_id(id).type == "regle") regles_vues[id] = true;
 
     // Une énigme à revoir doit encore exister, être valide et pouvoir être tirée.
     std::erase_if(a_revoir, [&](const auto& entree) {
-        const Bloc& b = enigmes.par_id(entree.first);
-        return b.vide() || !std::binary_search(_valides_tries.begin(), _valides_tries.end(), &b) ||
+        const Bloc& b = cat.enigmes.par_id(entree.first);
+        return b.vide() || !cat.est_valide(b) ||
                std::find(Jeux::PAS_AU_HASARD.begin(), Jeux::PAS_AU_HASARD.end(), b.type) != Jeux::PAS_AU_HASARD.end();
     });
 
-    monde_i = _entier_sauve(champ(fichier, "partie", "monde"), 0, std::max(static_cast<int>(mondes.size()) - 1, 0));
+    monde_i = _entier_sauve(champ(fichier, "partie", "monde"), 0, std::max(static_cast<int>(cat.mondes.size()) - 1, 0));
 
     // Les anciens fichiers n'avaient qu'un drapeau « halloween ».
     const std::string ancien = _bool_sauve(champ(fichier, "options", "halloween"), false) ? "halloween" : "";
@@ -174,7 +175,7 @@ void JeuPrincipal::_appliquer_sauvegarde(const Json& fichier) {
     }
 }
 
-std::string JeuPrincipal::_texte_sauvegarde() const {
+std::string Progression::_texte_sauvegarde(const Son* son) const {
     // Les tables sont converties d'un bloc : remplies clé par clé, l'objet ordonné serait quadratique.
     JsonOrdonne partie = JsonOrdonne::object();
     partie["etoiles"] = JsonOrdonne(etoiles);
@@ -197,8 +198,8 @@ std::string JeuPrincipal::_texte_sauvegarde() const {
     return fichier.dump(2, ' ', false, JsonOrdonne::error_handler_t::replace) + "\n";
 }
 
-void JeuPrincipal::_sauver() {
-    if (!_sauvegarde_active() || mode == "test") return;
+void Progression::_sauver(const Son* son) {
+    if (!_sauvegarde_active()) return;
     const std::string chemin = _chemin_sauvegarde();
     Fichiers::creer_dossier(Fichiers::dossier_donnees());
     // Un fichier illisible peut encore servir à quelqu'un : on le met de côté au lieu de l'écraser.
@@ -211,30 +212,32 @@ void JeuPrincipal::_sauver() {
         }
         _sauvegarde_illisible = false;
     }
-    const std::string erreur = Fichiers::ecrire_atomiquement(chemin, _texte_sauvegarde());
+    const std::string erreur = Fichiers::ecrire_atomiquement(chemin, _texte_sauvegarde(son));
     if (!erreur.empty()) Journal::avertissement("Sauvegarde impossible : " + erreur);
 }
 
-std::string JeuPrincipal::_cle(int monde, int niveau) const {
-    if (monde < 0 || monde >= static_cast<int>(mondes.size())) return {};
-    return mondes[monde].fichier + "#" + std::to_string(niveau);
+std::string Progression::_cle(const Catalogue& cat, int monde, int niveau) {
+    if (monde < 0 || monde >= static_cast<int>(cat.mondes.size())) return {};
+    return cat.mondes[monde].fichier + "#" + std::to_string(niveau);
 }
 
-bool JeuPrincipal::_monde_termine(int monde) const {
-    if (monde < 0 || monde >= static_cast<int>(mondes.size())) return false;
-    for (std::size_t i = 0; i < mondes[monde].niveaux.size(); ++i) {
-        const auto it = etoiles.find(_cle(monde, static_cast<int>(i)));
+int Progression::etoiles_de(const Catalogue& cat, int monde, int niveau) const {
+    const auto it = etoiles.find(_cle(cat, monde, niveau));
+    return it == etoiles.end() ? 0 : std::clamp(it->second, 0, 3);
+}
+
+bool Progression::_monde_termine(const Catalogue& cat, int monde) const {
+    if (monde < 0 || monde >= static_cast<int>(cat.mondes.size())) return false;
+    for (std::size_t i = 0; i < cat.mondes[monde].niveaux.size(); ++i) {
+        const auto it = etoiles.find(_cle(cat, monde, static_cast<int>(i)));
         if (it == etoiles.end() || it->second < 1) return false;
     }
     return true;
 }
 
-int JeuPrincipal::_etoiles_monde(int monde) const {
-    if (monde < 0 || monde >= static_cast<int>(mondes.size())) return 0;
+int Progression::_etoiles_monde(const Catalogue& cat, int monde) const {
+    if (monde < 0 || monde >= static_cast<int>(cat.mondes.size())) return 0;
     int total = 0;
-    for (std::size_t i = 0; i < mondes[monde].niveaux.size(); ++i) {
-        const auto it = etoiles.find(_cle(monde, static_cast<int>(i)));
-        if (it != etoiles.end()) total += std::clamp(it->second, 0, 3);
-    }
+    for (std::size_t i = 0; i < cat.mondes[monde].niveaux.size(); ++i) total += etoiles_de(cat, monde, static_cast<int>(i));
     return total;
 }

@@ -1,5 +1,4 @@
-// Chargement du contenu : les deux banques, la vérification des énigmes, le catalogue des mondes
-// et le rapport de --check.
+// Catalogue : les deux banques chargées, la vérification des énigmes, les mondes et le rapport de --check.
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -10,7 +9,7 @@
 #include "jeux/jeux.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/journal.h"
-#include "principal/jeu_principal.h"
+#include "principal/catalogue.h"
 #include "lecture/syllabes.h"
 #include "presentation/ui.h"
 
@@ -30,7 +29,7 @@ std::string liste_decors() {
 }
 }  // namespace
 
-void JeuPrincipal::_charger(const std::string& racine) {
+void Catalogue::_charger(const std::string& racine) {
     const auto dossier = [&](std::string_view nom) {
         return racine.empty() ? Fichiers::ressource(nom) : Fichiers::joindre(racine, nom);
     };
@@ -50,7 +49,7 @@ void JeuPrincipal::_charger(const std::string& racine) {
     for (const auto& p : problemes) Journal::avertissement(p);
 }
 
-bool JeuPrincipal::_autotest(std::string (*verifier)(const Bloc&)) {
+bool Catalogue::_autotest(std::string (*verifier)(const Bloc&)) {
     // Une vérification cassée laisserait passer toutes les énigmes sans que personne le voie.
     try {
         Bloc nu;
@@ -62,7 +61,7 @@ bool JeuPrincipal::_autotest(std::string (*verifier)(const Bloc&)) {
     }
 }
 
-void JeuPrincipal::_verifier_enigmes() {
+void Catalogue::_verifier_enigmes() {
     valides.clear();
     _valides_tries.clear();
     _tags_valides.clear();
@@ -94,7 +93,7 @@ void JeuPrincipal::_verifier_enigmes() {
         std::sort(_valides_tries.begin(), _valides_tries.end());
 }
 
-void JeuPrincipal::_construire_mondes() {
+void Catalogue::_construire_mondes() {
     std::map<std::string, std::vector<const Bloc*>, std::less<>> blocs_du_fichier;
     for (const Bloc& b : banque_mondes.blocs) blocs_du_fichier[b.fichier].push_back(&b);
 
@@ -133,18 +132,41 @@ void JeuPrincipal::_construire_mondes() {
     }
 }
 
-int JeuPrincipal::nombre_enigmes(const Bloc& niveau) {
+long long Catalogue::nombre_enigmes(const Bloc& niveau) {
     const auto n = Jeux::entier(Banque::val(niveau, "enigmes", "4"));
-    return n ? static_cast<int>(std::clamp<long long>(*n, 0, 20)) : 4;
+    return n ? *n : 4;
 }
 
-std::vector<std::string> JeuPrincipal::_verifier_niveau(const Bloc& niveau) const {
+bool Catalogue::est_valide(const Bloc& b) const {
+    return std::binary_search(_valides_tries.begin(), _valides_tries.end(), &b);
+}
+
+const Bloc* Catalogue::valide_par_id(std::string_view id) const {
+    const Bloc& b = enigmes.par_id(id);
+    return !b.vide() && est_valide(b) ? &b : nullptr;
+}
+
+std::vector<const Bloc*> Catalogue::fiches() const {
+    std::vector<const Bloc*> out;
+    for (const Bloc* b : valides)
+        if (b->type == "regle") out.push_back(b);
+    return out;
+}
+
+const Bloc* Catalogue::niveau(int m, int n) const {
+    if (m < 0 || m >= static_cast<int>(mondes.size())) return nullptr;
+    const auto& niveaux = mondes[static_cast<std::size_t>(m)].niveaux;
+    if (n < 0 || n >= static_cast<int>(niveaux.size())) return nullptr;
+    return niveaux[static_cast<std::size_t>(n)];
+}
+
+std::vector<std::string> Catalogue::_verifier_niveau(const Bloc& niveau) const {
     std::vector<std::string> out;
     for (const auto& id : Banque::liste(niveau, "inclure")) {
         const Bloc& b = enigmes.par_id(id);
         if (b.vide())
             out.push_back("inclure " + Jeux::guillemets(id) + " : aucune énigme avec cet id");
-        else if (!std::binary_search(_valides_tries.begin(), _valides_tries.end(), &b))
+        else if (!est_valide(b))
             out.push_back("inclure " + Jeux::guillemets(id) + " : cette énigme a une erreur");
     }
     for (const std::string famille : {"ortho", "logique"}) {
@@ -160,12 +182,12 @@ std::vector<std::string> JeuPrincipal::_verifier_niveau(const Bloc& niveau) cons
     const std::string n = Banque::val(niveau, "enigmes", "4");
     const auto lu = Jeux::entier(n);
     if (!lu || *lu < 0 || *lu > 20) out.push_back("enigmes : " + Jeux::guillemets(n) + " doit être un nombre de 0 à 20");
-    if (!niveau.champs.contient("texte") && Banque::liste(niveau, "inclure").empty() && nombre_enigmes(niveau) == 0)
+    if (!niveau.champs.contient("texte") && Banque::liste(niveau, "inclure").empty() && nombre_enigmes(niveau) <= 0)
         out.push_back("niveau vide");
     return out;
 }
 
-std::vector<std::string> JeuPrincipal::_lignes_rapport() const {
+std::vector<std::string> Catalogue::_lignes_rapport() const {
     // Les types dans l'ordre où ils apparaissent la première fois parmi les valides.
     std::vector<std::pair<std::string, int>> par_type;
     for (const Bloc* b : valides) {
@@ -191,7 +213,7 @@ std::vector<std::string> JeuPrincipal::_lignes_rapport() const {
     return lignes;
 }
 
-void JeuPrincipal::_rapport() const {
+void Catalogue::_rapport() const {
     for (const auto& l : _lignes_rapport()) {
         std::fputs(l.c_str(), stdout);
         std::fputc('\n', stdout);

@@ -1,0 +1,162 @@
+// Le cadre des écrans : un seul écran à la fois, ses marges, son en-tête, ses colonnes et ses cartes.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "jeux/jeu_base.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/arbre/marges.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/controles/image_controle.h"
+#include "moteur/systeme/application.h"
+#include "moteur/systeme/plateforme.h"
+#include "presentation/carte.h"
+#include "presentation/decor.h"
+#include "presentation/pixel.h"
+#include "presentation/ui.h"
+#include "principal/jeu_principal.h"
+#include "son/son.h"
+
+namespace {
+constexpr float RETRAIT_MAX = 160;
+
+// Le message bref : placé une image plus tard (sa taille est alors connue), puis il s'efface.
+Tache vie_du_message(Controle* panneau, Controle* ecran) {
+    co_await image_suivante();
+    const Vec2 t = panneau->taille();
+    const Vec2 e = ecran->taille();
+    panneau->definir_position(Vec2(std::floor((e.x - t.x) / 2), e.y - 90 - t.y));
+    co_await attendre(2.0);
+    co_await fin(panneau->animer().opacite(0, 0.4));
+    panneau->liberer();
+}
+}  // namespace
+
+Controle* JeuPrincipal::_vider(const std::string& nouveau_decor, bool allege) {
+    // 1. L'ancien écran disparaît tout de suite et avec lui tout ce qui lui appartient (attentes,
+    //    animations, tâches) ; il est détruit à la fin de l'image.
+    if (Controle* ancien = courant.ecran.get()) {
+        ancien->definir_visible(false);
+        ancien->liberer();
+    }
+    // 2-3. Le nouvel écran, au-dessus du fond et sous les effets ; tout ce qui désignait l'ancien
+    //      est oublié.
+    auto* ecran = creer<Controle>();
+    ecran->definir_nom("écran");
+    ecran->definir_plein_parent(true);
+    courant = EcranCourant{};
+    courant.ecran = ecran->poignee();
+    // 4. Les appuis qui suivent de trop près sont avalés.
+    _clics_bloques_jusqu_a = Application::temps_ms() + GARDE_APPUIS_MS;
+    // 5-6. Le fond (refait seulement s'il change), la musique pour un nom non vide.
+    courant.decor = nouveau_decor;
+    if (fond) fond->definir(nouveau_decor, allege);
+    if (!nouveau_decor.empty()) Son::musique(nouveau_decor);
+    // 7. Un fondu d'entrée.
+    ecran->definir_opacite(0);
+    ecran->animer().opacite(1, 0.18);
+    return ecran;
+}
+
+std::pair<float, float> JeuPrincipal::_retrait_securite() const {
+    if (!Plateforme::a_fonction("android") && !Plateforme::a_fonction("ios")) return {0, 0};
+    const Application* app = Application::courante();
+    if (!app) return {0, 0};
+    int l = 0, h = 0;
+    app->taille_sortie(l, h);
+    if (l <= 0) return {0, 0};
+    const MargesSures sure = Plateforme::zone_sure();
+    const float k = app->taille_canevas().x / static_cast<float>(l);
+    const float gauche = std::clamp(static_cast<float>(sure.gauche) * k, 0.f, RETRAIT_MAX);
+    const float droite = std::clamp(static_cast<float>(sure.droite) * k, 0.f, RETRAIT_MAX);
+    return {gauche, droite};
+}
+
+Marges* JeuPrincipal::_marges(Controle* c, float g, float h, float d, float b) {
+    const auto [gauche, droite] = _retrait_securite();
+    auto* m = c->creer<Marges>(g + std::trunc(gauche), h, d + std::trunc(droite), b);
+    m->definir_plein_parent(true);
+    return m;
+}
+
+Couleur JeuPrincipal::_couleur() const {
+    if (mode == "niveau" && progression.monde_i >= 0 && progression.monde_i < static_cast<int>(catalogue.mondes.size()))
+        return catalogue.mondes[static_cast<std::size_t>(progression.monde_i)].couleur;
+    return UI::DOUX;
+}
+
+Boite* JeuPrincipal::_barre(const std::string& titre, const std::string& bouton, std::function<void()> action,
+                            int nb_points, int faits) {
+    Controle* ecran = courant.ecran.get();
+    if (!ecran) return nullptr;
+    Marges* m = _marges(ecran, 48, 24, 48, 24);
+    auto* v = m->creer<BoiteVerticale>(10);
+    auto* rangee = v->creer<BoiteHorizontale>(16);
+    rangee->definir_nom("en-tête");
+    rangee->definir_dim_h(Remplissage::Remplir);
+
+    Bouton* b = rangee->ajouter(UI::bouton(bouton, 28, mode == "niveau" ? _couleur() : UI::DOUX));
+    b->appuye.connecter(b, [action] {
+        if (action) action();
+    });
+    Etiquette* t = UI::remonter(rangee->ajouter(UI::titre(titre, 28, false)), 28);
+    t->definir_nom("titre");
+    t->definir_dim_h(Remplissage::Remplir, true);
+    auto* etoiles = rangee->creer<BoiteHorizontale>(4);
+    etoiles->definir_nom("étoiles");
+    etoiles->definir_dim_v(Remplissage::Centre);
+    for (int i = 0; i < nb_points; ++i) {
+        ImageControle* icone = etoiles->ajouter(Pixel::icone(i < faits ? "etoile" : "etoile_vide", 3));
+        courant.points_etoiles.emplace_back(icone);
+    }
+    courant.retour = std::move(action);
+    return v;
+}
+
+Boite* JeuPrincipal::_colonne_centree(float sep) {
+    Controle* ecran = courant.ecran.get();
+    if (!ecran) return nullptr;
+    auto* v = _marges(ecran)->creer<BoiteVerticale>(sep);
+    v->definir_alignement(Alignement::Centre);
+    return v;
+}
+
+Controle* JeuPrincipal::_centrer(Controle* c) {
+    c->definir_dim_h(Remplissage::Centre);
+    return c;
+}
+
+Boite* JeuPrincipal::_ligne(Controle* parent, float sep) {
+    auto* h = parent->creer<BoiteHorizontale>(sep);
+    h->definir_alignement(Alignement::Centre);
+    return h;
+}
+
+std::unique_ptr<Panneau> JeuPrincipal::_carte(const Couleur& couleur, float largeur) {
+    return std::make_unique<Carte>(couleur, largeur);
+}
+
+void JeuPrincipal::_cliquable(Controle* c, std::function<void()> action) {
+    if (c->filtre_souris() == FiltreSouris::Ignorer) c->definir_filtre_souris(FiltreSouris::Arreter);
+    c->evenements.connecter(c, [action = std::move(action)](Evenement& e) {
+        if (e.type != TypeEvenement::Appui || e.bouton != BoutonSouris::Gauche) return;
+        e.marquer_gere();
+        Son::jouer("clic");
+        action();
+    });
+}
+
+void JeuPrincipal::_message_bref(const std::string& texte) {
+    Controle* ecran = courant.ecran.get();
+    if (!ecran) return;
+    auto* p = ecran->creer<Panneau>(Pixel::cadre_marges(UI::CARTE, UI::OR.foncee(0.35f), 3, 28, 12));
+    p->definir_nom("message bref");
+    // Sur une ligne : le panneau prend la largeur de son texte.
+    p->ajouter(UI::texte(texte, 28, true))->definir_retour_auto(false);
+    // Hors de l'écran tant qu'il n'est pas placé.
+    p->definir_position(Vec2(-10000, -10000));
+    p->lancer(vie_du_message(p, ecran));
+}

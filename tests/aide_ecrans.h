@@ -1,0 +1,36 @@
+// Le jeu entier dans un harnais, pour les tests d'écrans : le contrôleur dans l'application, le
+// contenu livré (ou un dossier d'essai), la progression dans un dossier temporaire si on la veut.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aide_donnees.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/systeme/harnais.h"
+#include "principal/jeu_principal.h"
+
+struct JeuEssai {
+    struct Options {
+        std::vector<std::string> arguments;
+        std::string ressources;   // vide : les ressources livrées
+        bool sauvegarde = false;  // lire et écrire le vrai fichier (dans le dossier temporaire)
+        bool dessin = false;      // dessiner chaque image (pour regarder les pixels)
+        double pas = 1.0 / 60;
+    };
+    JeuEssai() : JeuEssai(Options{}) {}
+    explicit JeuEssai(Options o);
+
+    DossierDonnees donnees;  // avant le harnais : le jeu le lit en démarrant
+    Harnais h;
+    JeuPrincipal* jeu = nullptr;
+
+    // Le bouton de cette légende sur l'écran (les fabriques de UI les nomment « bouton <légende> »).
+    Bouton* bouton(const std::string& legende);
+    // Appui et relâché au centre dessiné, par le vrai chemin des entrées ; faux s'il n'y arrive pas.
+    bool cliquer(const Controle* c) { return h.cliquer(c); }
+    bool cliquer(const std::string& legende) { return h.cliquer(bouton(legende)); }
+    // Laisse passer le temps (la garde de 350 ms après un changement d'écran comprise).
+    void attendre(double secondes) { h.avancer_ms(secondes * 1000); }
+    Controle* ecran() const { return jeu ? jeu->courant.ecran.get() : nullptr; }
+};
