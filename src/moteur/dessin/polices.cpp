@@ -308,6 +308,8 @@ std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
 
 std::size_t Polices::nb_trames() { return etat().trames.size(); }
 
+void Polices::vider_trames() { etat().trames.clear(); }
+
 void Polices::fermer() {
     Etat& e = etat();
     e.trames.clear();

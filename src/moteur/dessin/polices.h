@@ -55,6 +55,8 @@ public:
     static std::uint64_t nb_tramages();
     // Nombre de textes gardés en cache.
     static std::size_t nb_trames();
+    // Oublie les textes tramés (les fontes restent ouvertes) : un banc y mesure le premier dessin.
+    static void vider_trames();
     // Ferme toutes les fontes et les textures.
     static void fermer();
 };
