@@ -60,15 +60,18 @@ void BM_EnigmeNeuve(benchmark::State& etat, const std::string& type) {
         etat.ResumeTiming();
         auto* ajusteur = place->creer<Ajusteur>();
         ajusteur->definir_plein_parent(true);
+        const std::uint64_t tramages = Polices::nb_tramages();
         ajusteur->ajouter(Jeux::creer(*b));
         h.avancer();  // mise en page et première image dessinée
         // Les tuiles apparaissent en fondu : leurs textes se trament à la première image où elles
-        // se montrent. On compte aussi cette image-là, tous les textes tramés d'un coup (le pire).
-        etat.PauseTiming();
-        h.avancer(60);
-        Polices::vider_trames();
-        etat.ResumeTiming();
-        h.avancer();
+        // se montrent. On compte alors aussi cette image-là, tous les textes tramés d'un coup.
+        if (Polices::nb_tramages() == tramages) {
+            etat.PauseTiming();
+            h.avancer(60);
+            Polices::vider_trames();
+            etat.ResumeTiming();
+            h.avancer();
+        }
     }
     etat.SetLabel(b->source);
 }
