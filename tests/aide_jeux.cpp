@@ -13,7 +13,7 @@ Bloc bloc_de(const std::string& texte) {
     return b.blocs.empty() ? Bloc{} : b.blocs.front();
 }
 
-Partie::Partie(const Bloc& b, double pas) : h(1280, 720, pas) {
+Partie::Partie(const Bloc& b, double pas) : _propre(std::make_unique<Harnais>(1280, 720, pas)), h(*_propre) {
     h.definir_dessin(false);  // rien ici ne regarde les pixels
     place = h.racine().creer<Controle>();
     place->definir_nom("place de l'énigme");
@@ -24,10 +24,29 @@ Partie::Partie(const Bloc& b, double pas) : h(1280, 720, pas) {
     // Comme sur l'écran d'énigme : ce qui déborde est réduit pour tenir.
     auto* ajusteur = place->creer<Ajusteur>();
     ajusteur->definir_plein_parent(true);
-    jeu->gagne.connecter([this] { ++gagne; });
-    jeu->rate.connecter([this] { ++rate; });
+    _compter();
     ajusteur->ajouter(std::move(j));
     h.avancer();
+}
+
+Partie::Partie(Harnais& autre, JeuBase* enigme) : h(autre), jeu(enigme) {
+    place = enigme ? enigme->parent() : nullptr;
+    _compter();
+}
+
+void Partie::_compter() {
+    if (!jeu) return;
+    _ecoute = jeu->poignee();
+    _n_gagne = jeu->gagne.connecter([this] { ++gagne; });
+    _n_rate = jeu->rate.connecter([this] { ++rate; });
+}
+
+Partie::~Partie() {
+    // L'énigme peut survivre à ce joueur : ses écouteurs ne doivent plus rien compter ici.
+    if (auto* j = static_cast<JeuBase*>(_ecoute.get())) {
+        j->gagne.deconnecter(_n_gagne);
+        j->rate.deconnecter(_n_rate);
+    }
 }
 
 std::vector<Tuile*> Partie::tuiles() const {

@@ -23,8 +23,21 @@ inline constexpr float HAUTEUR_ENIGME = 490;
 struct Partie {
     explicit Partie(const Bloc& b, double pas = 1.0 / 60);
     explicit Partie(const std::string& texte, double pas = 1.0 / 60) : Partie(bloc_de(texte), pas) {}
+    // Sur une énigme déjà à l'écran dans un autre harnais (le vrai écran d'énigme du jeu) : le
+    // joueur scripté s'en sert pour jouer une partie entière.
+    Partie(Harnais& autre, JeuBase* enigme);
+    ~Partie();
+    Partie(const Partie&) = delete;
+    Partie& operator=(const Partie&) = delete;
 
-    Harnais h;
+private:
+    std::unique_ptr<Harnais> _propre;
+    PoigneeFaible<Controle> _ecoute;
+    int _n_gagne = 0, _n_rate = 0;
+    void _compter();
+
+public:
+    Harnais& h;
     Controle* place = nullptr;  // le rectangle donné à l'énigme
     JeuBase* jeu = nullptr;
     int gagne = 0;
