@@ -19,8 +19,9 @@ build: deps
 	cmake -S . -B $(RELEASE) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=Release -DTIRLIVANE_TESTS=OFF -DTIRLIVANE_BENCH=ON
 	cmake --build $(RELEASE) -j $(JOBS)
 
+# ARGS=… pour les raccourcis des auteurs : make run ARGS=--enigme=son-ou-01
 run: build
-	./$(RELEASE)/tirlivane
+	./$(RELEASE)/tirlivane $(ARGS)
 
 test: deps
 	cmake -S . -B $(TEST) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=Debug -DTIRLIVANE_SANITIZE=ON -DTIRLIVANE_TESTS=ON

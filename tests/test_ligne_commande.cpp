@@ -1,14 +1,23 @@
-// La ligne de commande : le vrai programme lancé sur des dossiers de contenu, --check et son code de sortie.
+// La ligne de commande : le vrai programme lancé sur des dossiers de contenu, --check et son code de
+// sortie ; les raccourcis d'une énigme, d'un niveau, d'un type ou d'un fichier, et le mode test.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "aide_dossier.h"
+#include "aide_ecrans.h"
+#include "jeux/jeux.h"
+#include "moteur/controles/etiquette.h"
+#include "presentation/decor.h"
 #include "principal/ligne_commande.h"
 
 namespace {
@@ -141,4 +150,224 @@ TEST_F(LigneCommande, SansAucunEcranLeJeuLeDitEtSortAvecUn) {
     EXPECT_EQ(check.code, 0) << check.erreurs;
     ASSERT_FALSE(lignes(check.sortie).empty());
     EXPECT_EQ(lignes(check.sortie).back(), "Aucun problème.");
+}
+
+// --- Les raccourcis, dans le jeu même (harnais) : énigme, niveau, type, fichier, mode test.
+namespace {
+// Les erreurs journalisées pendant la vie de l'objet.
+class JournalCapte {
+public:
+    JournalCapte() {
+        SDL_LogGetOutputFunction(&_avant, &_donnee);
+        SDL_LogSetOutputFunction(&JournalCapte::_noter, this);
+    }
+    ~JournalCapte() { SDL_LogSetOutputFunction(_avant, _donnee); }
+    std::vector<std::string> erreurs;
+
+private:
+    static void _noter(void* moi, int, SDL_LogPriority p, const char* message) {
+        if (p == SDL_LOG_PRIORITY_ERROR) static_cast<JournalCapte*>(moi)->erreurs.emplace_back(message);
+    }
+    SDL_LogOutputFunction _avant = nullptr;
+    void* _donnee = nullptr;
+};
+
+// a.txt : quiz et suites sains, une fiche, un quiz sans id ; b.txt : une suite ; mes_enigmes.txt :
+// seulement une énigme fautive. Trois mondes.
+class Raccourcis : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _d.ecrire("enigmes/a.txt",
+                  "=== quiz\nid: q\ntags: t\nbon: chat/\nfaux: chien/\n"
+                  "=== quiz\nid: q2\nbon: loup/\nfaux: lou\n"
+                  "=== suite\nid: s1\nsuite: 1 | 2 | ?\nbon: 3\nfaux: 4\n"
+                  "=== regle\nid: r\ntags: t\ntitre: La/ rè/gle\n"
+                  "=== quiz\nbon: a/mi\nfaux: a/mie\n");
+        _d.ecrire("enigmes/b.txt", "=== suite\nid: b1\nsuite: 2 | 4 | ?\nbon: 6\nfaux: 5\n");
+        _d.ecrire("enigmes/mes_enigmes.txt", "=== qui_z\nid: f\nbon: a/b\nfaux: a/b\n");
+        for (int m = 1; m <= 3; ++m) {
+            std::string niveaux;
+            for (int n = 1; n <= m + 1; ++n) niveaux += "=== niveau\ntitre: N" + std::to_string(n) + "\nenigmes: 1\n";
+            _d.ecrire("mondes/" + std::to_string(m) + ".txt", "monde: M" + std::to_string(m) + "\n" + niveaux);
+        }
+    }
+    std::unique_ptr<JeuEssai> jeu(std::vector<std::string> arguments, bool sauvegarde = false) {
+        return std::make_unique<JeuEssai>(
+            JeuEssai::Options{.arguments = std::move(arguments), .ressources = _d.chemin(), .sauvegarde = sauvegarde});
+    }
+    DossierTemp _d;
+};
+
+const Bloc* seule_etape(const JeuPrincipal& j) {
+    EXPECT_EQ(j.sequence.seq.size(), 1u);
+    EXPECT_EQ(j.sequence.seq_i, 0);
+    return j.sequence.seq.empty() ? nullptr : j.sequence.seq[0].enigme;
+}
+}  // namespace
+
+TEST_F(Raccourcis, UnIdInconnuEstJournalisePuisLeTypeLanceLEntrainement) {
+    JournalCapte journal;
+    const auto e = jeu({"--enigme=zz", "--type=quiz"});
+    EXPECT_EQ(journal.erreurs, V{"Énigme introuvable : --enigme=zz"});
+    EXPECT_EQ(e->jeu->mode, "entrainement");
+    EXPECT_EQ(e->jeu->tirage.filtre_type, "quiz");
+    ASSERT_NE(seule_etape(*e->jeu), nullptr);
+    EXPECT_EQ(seule_etape(*e->jeu)->type, "quiz");
+}
+
+TEST_F(Raccourcis, UneEnigmeSaineEnModeTestLeFiltreRestePourLaSuite) {
+    JournalCapte journal;
+    // La valeur s'arrête au « = » suivant ; ce qui suit l'énigme n'est pas lu.
+    const auto e = jeu({"--type=quiz", "--enigme=s1=x", "--type=suite"});
+    JeuPrincipal& j = *e->jeu;
+    EXPECT_TRUE(journal.erreurs.empty());
+    EXPECT_EQ(j.mode, "test");
+    EXPECT_EQ(seule_etape(j), &j.catalogue.enigmes.par_id("s1"));
+    EXPECT_EQ(j.tirage.filtre_type, "quiz");
+    // Passé la fin, le mode test reprend la même énigme.
+    j.sequence.seq_i = 1;
+    j._etape();
+    EXPECT_EQ(j.sequence.seq_i, 0);
+    EXPECT_EQ(j.mode, "test");
+    // Un entraînement lancé plus tard ne tire que des quiz, quelle que soit la famille du tour.
+    j._titre();
+    j._entrainement("");
+    for (int r = 0; r < 6; ++r) {
+        j.reussies = r;
+        j._entrainement_suivante();
+        ASSERT_NE(seule_etape(j), nullptr);
+        EXPECT_EQ(seule_etape(j)->type, "quiz");
+    }
+    // Un bloc sans id se désigne par sa source.
+    const auto par_source = jeu({"--enigme=a.txt:19"});
+    EXPECT_EQ(par_source->jeu->mode, "test");
+    ASSERT_NE(seule_etape(*par_source->jeu), nullptr);
+    EXPECT_EQ(seule_etape(*par_source->jeu)->source, "a.txt:19");
+}
+
+TEST_F(Raccourcis, UneEnigmeFautiveMontreSonErreurSansRetour) {
+    const auto e = jeu({"--enigme=f", "--type=quiz"});
+    JeuPrincipal& j = *e->jeu;
+    const std::string message = Jeux::verifier(j.catalogue.enigmes.par_id("f"));
+    ASSERT_NE(message.find("« qui_z »"), std::string::npos) << message;
+    e->attendre(0.4);
+    auto* t = e->h.trouver<Etiquette>("erreur de l'énigme");
+    ASSERT_NE(t, nullptr);
+    // Tel quel : les « _ » de la source et du type cité restent (le balisage en ferait des trous).
+    EXPECT_EQ(t->texte_brut(), "Cette énigme a une erreur :\nmes_enigmes.txt:1\n" + message);
+    EXPECT_EQ(t->couleur(), Couleur::rgb(0xc0392b));
+    EXPECT_EQ(t->taille_police(), 30);
+    EXPECT_TRUE(t->centre());
+    const Rect r = t->rect_global();
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.l <= 1280 && r.y + r.h <= 720);
+    EXPECT_EQ(j.fond->type, "");
+    EXPECT_EQ(j.mode, "titre");
+    EXPECT_FALSE(j.courant.retour);
+    EXPECT_EQ(j.tirage.filtre_type, "");  // le démarrage s'est arrêté là
+    // Échap ne fait rien ; le retour du système quitte le jeu.
+    e->h.touche(SDLK_ESCAPE);
+    e->h.avancer();
+    EXPECT_EQ(e->h.trouver<Etiquette>("erreur de l'énigme"), t);
+    EXPECT_FALSE(e->h.app().quitte());
+    e->h.retour();
+    EXPECT_TRUE(e->h.app().quitte());
+}
+
+TEST_F(Raccourcis, UnFiltreQuiNeLaisseRienATirerEstDitEtIgnore) {
+    struct Cas {
+        V arguments, erreurs;
+        std::string type, fichier, mode;
+    };
+    const std::string types = " ignoré : aucune énigme à tirer de ce type (types possibles : quiz, suite)";
+    const std::string fichiers = " ignoré : aucune énigme à tirer dans ce fichier (fichiers possibles : a.txt, b.txt)";
+    const Cas cas[] = {
+        // Une fiche de règle n'est jamais tirée ; mes_enigmes.txt n'a rien de sain.
+        {{"--type=regle"}, {"--type=regle" + types}, "", "", "titre"},
+        {{"--type=quizz", "--fichier=a.tx"}, {"--type=quizz" + types, "--fichier=a.tx" + fichiers}, "", "", "titre"},
+        {{"--fichier=mes_enigmes.txt", "--type="}, {"--fichier=mes_enigmes.txt" + fichiers, "--type=" + types}, "", "",
+         "titre"},
+        // Un filtre valable reste, même après un autre ignoré.
+        {{"--fichier=b.txt", "--type=suite", "--type=memoire"}, {"--type=memoire" + types}, "suite", "b.txt",
+         "entrainement"},
+    };
+    for (const Cas& c : cas) {
+        JournalCapte journal;
+        const auto e = jeu(c.arguments);
+        EXPECT_EQ(journal.erreurs, c.erreurs) << c.arguments[0];
+        EXPECT_EQ(e->jeu->tirage.filtre_type, c.type) << c.arguments[0];
+        EXPECT_EQ(e->jeu->tirage.filtre_fichier, c.fichier) << c.arguments[0];
+        EXPECT_EQ(e->jeu->mode, c.mode) << c.arguments[0];
+    }
+}
+
+TEST(Niveau, LaValeurEstLueEnSaturant) {
+    // (monde, niveau) depuis 0 ; ce qui n'est pas un entier compte pour 0 (monde hors liste, premier
+    // niveau), les valeurs énormes s'arrêtent au plus grand entier.
+    struct Cas {
+        std::string valeur;
+        std::pair<int, int> attendu;
+    };
+    const int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+    for (const Cas& c : {Cas{"2", {1, 0}}, {"2.99", {1, 98}}, {"9.1", {8, 0}}, {"0", {-1, 0}}, {"1.0", {0, -1}},
+                         {"99999999999999999999", {MAX - 1, 0}}, {"1.99999999999999999999", {0, MAX - 1}},
+                         {"-99999999999999999999", {MIN, 0}}, {"x", {-1, 0}}, {"", {-1, 0}}, {"2.x", {1, -1}},
+                         {"2.3.4", {1, 2}}, {"+3.2", {2, 1}}})
+        EXPECT_EQ(JeuPrincipal::_niveau_demande(c.valeur), c.attendu) << c.valeur;
+}
+
+TEST_F(Raccourcis, UnNiveauArreteLeDemarrage) {
+    // Ni exception ni débordement sur une valeur énorme ; ce qui suit --niveau= n'est pas lu.
+    for (const char* v : {"2", "2.99", "9.1", "0", "99999999999999999999", "2.99999999999999999999", "-5.-5"}) {
+        JournalCapte journal;
+        const auto e = jeu({std::string("--niveau=") + v, "--type=quiz"});
+        EXPECT_EQ(e->jeu->tirage.filtre_type, "") << v;
+        EXPECT_NE(e->jeu->mode, "entrainement") << v;
+        EXPECT_TRUE(journal.erreurs.empty()) << v;
+    }
+}
+
+TEST_F(Raccourcis, CheckPasseAvantTout) {
+    for (const V& arguments : {V{"--type=quiz", "--enigme=q", "--check"}, V{"--check", "--niveau=1"},
+                               V{"--enigme=f", "--check"}}) {
+        const auto e = jeu(arguments);
+        EXPECT_TRUE(e->h.app().quitte()) << arguments[0];
+        EXPECT_EQ(e->ecran(), nullptr) << arguments[0];
+        EXPECT_EQ(e->jeu->mode, "titre");
+        EXPECT_EQ(e->jeu->tirage.filtre_type, "");
+    }
+}
+
+TEST_F(Raccourcis, EnModeTestRienNEstEcritNiCompte) {
+    const auto e = jeu({"--enigme=q"}, true);
+    JeuPrincipal& j = *e->jeu;
+    ASSERT_EQ(j.mode, "test");
+    const Bloc& q = j.catalogue.enigmes.par_id("q");
+    j.progression.a_revoir["q"] = 1;
+    e->attendre(0.4);
+    // Une faute, une victoire, la règle ouverte, un thème changé : rien n'est écrit, les compteurs et
+    // les règles vues ne bougent pas, et la même énigme reprend.
+    j._rate(q);
+    j._ouvrir_regle(q);
+    j._gagne(q, j.courant.jeu.get());
+    j._changer_theme("noel");
+    j._sauver();
+    e->attendre(2.0);
+    EXPECT_FALSE(e->donnees.existe("progression.cfg"));
+    EXPECT_EQ(j.progression.a_revoir, (std::map<std::string, int>{{"q", 1}}));
+    EXPECT_TRUE(j.progression.regles_vues.empty());
+    EXPECT_EQ(j.mode, "test");
+    EXPECT_EQ(seule_etape(j), &q);
+    // Sorti du mode test, la sauvegarde reprend.
+    j._titre();
+    j._changer_theme("");
+    EXPECT_TRUE(e->donnees.existe("progression.cfg"));
+}
+
+TEST_F(LigneCommande, LesErreursDesRaccourcisVontAuJournal) {
+    const Sortie s = lancer(_faux.chemin(), "--enigme=zz --type=quizz", "timeout -s TERM --preserve-status 2 ");
+    EXPECT_EQ(s.code, 0);
+    EXPECT_NE(s.erreurs.find("Énigme introuvable : --enigme=zz"), std::string::npos) << s.erreurs;
+    EXPECT_NE(s.erreurs.find("--type=quizz ignoré : aucune énigme à tirer de ce type (types possibles : quiz)"),
+              std::string::npos)
+        << s.erreurs;
 }

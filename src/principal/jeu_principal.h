@@ -178,9 +178,13 @@ public:
     void _entrainement_suivante();
     void _seance();
     void _fin_seance();
+    // Les étoiles de la séquence jouée (3, 2 ou 1) selon erreurs_niveau et ses énigmes hors fiches.
+    int _note_etoiles() const;
 
     // --- Ligne de commande (ligne_commande.cpp) : vrai quand elle a ouvert le premier écran.
     bool _lire_arguments();
+    // (monde, niveau) comptés depuis 0 d'une valeur « M » ou « M.N » de --niveau= ; lus en saturant.
+    static std::pair<int, int> _niveau_demande(std::string_view valeur);
 
     // Gardes
     long long _clics_bloques_jusqu_a = 0;
