@@ -1,28 +1,216 @@
 // L'écran titre : le point de départ de tout, avec les options et les thèmes.
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "lecture/syllabes.h"
+#include "moteur/arbre/ajusteur.h"
 #include "moteur/arbre/boite.h"
+#include "moteur/arbre/espaceur.h"
+#include "moteur/arbre/marges.h"
 #include "moteur/controles/bouton.h"
 #include "moteur/controles/etiquette.h"
+#include "moteur/dessin/image_rgba.h"
 #include "presentation/decor.h"
 #include "presentation/ui.h"
 #include "presentation/vuraz.h"
 #include "principal/jeu_principal.h"
+#include "son/son.h"
+
+namespace {
+const Couleur SEANCE = Couleur::rgb(0x2a9d8f);
+const Couleur CARNET = Couleur::rgb(0x8e6bbf);
+const Couleur REVISION = Couleur::rgb(0xe07a5f);
+const Couleur THEME = Couleur::rgb(0x806599);
+const Couleur FOCUS = Couleur::rgb(0xf4a261);
+const Couleur ALERTE = Couleur::rgb(0xc0392b);
+constexpr float HAUTEUR_PROBLEMES = 40;
+
+// Les boutons de l'entraînement et leur famille ("" : les deux tour à tour).
+constexpr std::array<std::pair<const char*, const char*>, 3> FAMILLES = {
+    {{"Tout", ""}, {"Logique", "logique"}, {"Orthographe", "ortho"}}};
+
+// La légende de chaque thème, dans l'ordre des thèmes.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> LEGENDES_THEMES = {
+    {{"", "Aucun"}, {"halloween", "Halloween"}, {"noel", "Noël"}}};
+
+std::string_view legende_theme(std::string_view theme) {
+    for (const auto& [t, legende] : LEGENDES_THEMES)
+        if (t == theme) return legende;
+    return {};
+}
+
+// Le cadre de focus des boutons de thème : un bord de 3 pixels, rien dedans.
+StyleCadre cadre_focus() {
+    static const std::shared_ptr<Texture> texture = [] {
+        constexpr int BORD = 3, COTE = 2 * BORD + 1;
+        ImageRGBA img(COTE, COTE);
+        for (int y = 0; y < COTE; ++y)
+            for (int x = 0; x < COTE; ++x)
+                if (x < BORD || y < BORD || x >= COTE - BORD || y >= COTE - BORD) img.definir_pixel(x, y, FOCUS);
+        return Texture::depuis_image(std::move(img));
+    }();
+    StyleCadre s;
+    s.texture = texture;
+    s.tranches = {3, 3, 3, 3};
+    s.centre = false;
+    return s;
+}
+
+// Un bouton de la trousse dans une rangée, qui lance `action` ; l'écouteur meurt avec lui.
+Bouton* bouton_action(Controle* rangee, const std::string& legende, int taille, const Couleur& couleur,
+                      std::function<void()> action) {
+    Bouton* b = rangee->ajouter(UI::bouton(legende, taille, couleur));
+    b->appuye.connecter(b, std::move(action));
+    return b;
+}
+
+const char* oui_non(bool oui) { return oui ? "oui" : "non"; }
+}  // namespace
+
+Boite* JeuPrincipal::_colonne_ajustee(float sep, float bas) {
+    Boite* col = _colonne_centree(sep);
+    if (!col) return nullptr;
+    // La colonne passe dans un ajusteur, entre ses marges : trop haute, elle est réduite pour tenir.
+    Controle* parent = col->parent();
+    if (auto* marges = dynamic_cast<Marges*>(parent)) {
+        ValeursMarges m = marges->marges();
+        m.bas = bas;
+        marges->definir_marges(m);
+    }
+    parent->creer<Ajusteur>()->ajouter(parent->retirer(col));
+    return col;
+}
 
 void JeuPrincipal::_titre() {
+    // 1.
     mode = "titre";
     tirage.filtre_revision = false;
     _vider("bibliotheque");
-    Boite* col = _colonne_centree(10);
-    col->ajouter(UI::titre("Tir/li/va/ne", 64, true));
+    // Le bandeau des problèmes (3.) prend le bas de l'écran : la colonne s'arrête au-dessus.
+    const bool problemes = !catalogue.problemes.empty();
+    Boite* col = _colonne_ajustee(10, problemes ? HAUTEUR_PROBLEMES : 30);
+
+    // 2.1 Les deux personnages, posés sur le bas de leur rangée.
+    Boite* persos = _ligne(col, 30);
+    persos->definir_nom("personnages");
+    auto* vuraz = persos->creer<Vuraz>(104);
+    vuraz->parler(1.5);
+    auto* lutin = persos->creer<Vuraz>(80, "vazuvodod");
+    for (Controle* p : {static_cast<Controle*>(vuraz), static_cast<Controle*>(lutin)}) p->definir_dim_v(Remplissage::Fin);
+
+    // 2.2-2.4
+    placer(col->ajouter(UI::titre("Tir/li/va/ne", 64, true)), {.nom = "titre"});
+    placer(col->ajouter(UI::texte("Une his/toi/re, des é/nig/mes et des mots à re/trou/ver", 30, true, UI::DOUX)),
+           {.nom = "sous-titre"});
+    col->creer<Espaceur>(Vec2(0, 6));
+
+    // 2.5 L'histoire et la séance, seulement quand il y a un monde à jouer.
+    Boite* jouer = _ligne(col, 24);
+    jouer->definir_nom("jouer");
     if (!catalogue.mondes.empty()) {
-        Bouton* jouer = col->ajouter(UI::bouton("Jouer  ▶", 40));
-        _centrer(jouer);
-        jouer->appuye.connecter(jouer, [this] { _mondes(); });
+        bouton_action(jouer, "Jouer  ▶", 40, UI::ACCENT, [this] { _mondes(); });
+        bouton_action(jouer, "Séance du jour", 28, SEANCE, [this] { _seance(); });
+    }
+
+    // 2.6 L'entraînement, par famille.
+    Boite* entrainement = _ligne(col, 18);
+    entrainement->definir_nom("entraînement");
+    Etiquette* sen = entrainement->ajouter(UI::texte("S'en/traî/ner :", 28, false, UI::DOUX));
+    sen->definir_retour_auto(false);
+    sen->definir_taille_min(Vec2(170, 0));
+    sen->definir_dim_h(Remplissage::Debut);
+    UI::remonter(sen, 28);
+    for (const auto& [legende, famille] : FAMILLES)
+        bouton_action(entrainement, legende, 28, UI::OR, [this, f = std::string(famille)] { _entrainement(f); });
+
+    // 2.7 Le carnet quand il y a des fiches, la révision quand il y a des énigmes à revoir.
+    Boite* carnet = _ligne(col, 18);
+    carnet->definir_nom("carnet et révision");
+    if (const auto fiches = catalogue.fiches(); !fiches.empty()) {
+        const std::string legende = "Le carnet de Vuraz  (" + std::to_string(_nb_fiches_vues(fiches)) + "/" +
+                                    std::to_string(fiches.size()) + ")";
+        bouton_action(carnet, legende, 28, CARNET, [this] { _carnet(); });
+    }
+    if (!progression.a_revoir.empty())
+        bouton_action(carnet, "Révision  (" + std::to_string(progression.a_revoir.size()) + ")", 28, REVISION,
+                      [this] { _revision(); });
+
+    // 2.8 Les options : chacune se sauve aussitôt et l'écran se refait pour la montrer.
+    Boite* options = _ligne(col, 14);
+    options->definir_nom("options");
+    const auto option = [&](const std::string& legende, std::function<void()> changer) {
+        Bouton* b = bouton_action(options, legende, 24, UI::DOUX, [this, changer = std::move(changer)] {
+            changer();
+            _sauver();
+            _titre();
+        });
+        b->definir_taille_min(Vec2(0, 52));
+    };
+    const char* couleurs = !Syl::actif ? "non" : Syl::palette() == 0 ? "bleu/rouge" : "bleu/orange";
+    option(std::string("Couleurs : ") + couleurs, [] {
+        // non → bleu/rouge → bleu/orange → non (la palette reste 1 quand l'aide s'éteint).
+        if (!Syl::actif) {
+            Syl::actif = true;
+            Syl::choisir_palette(0);
+        } else if (Syl::palette() == 0) {
+            Syl::choisir_palette(1);
+        } else {
+            Syl::actif = false;
+        }
+    });
+    const bool effets = son ? son->effets_actifs : true;
+    const bool musique = son ? son->musique_active : true;
+    option(std::string("Sons : ") + oui_non(effets), [this] {
+        if (!son) return;
+        son->effets_actifs = !son->effets_actifs;
+        son->appliquer_reglages();
+    });
+    option(std::string("Musique : ") + oui_non(musique), [this] {
+        if (!son) return;
+        son->musique_active = !son->musique_active;
+        son->appliquer_reglages();
+    });
+
+    // 2.9
+    _options_themes(col);
+
+    // 3. Les problèmes du contenu, en bas de l'écran, hors de la colonne.
+    if (problemes) {
+        auto* bas = courant.ecran->creer<BoiteVerticale>({.place = {.nom = "bas", .plein_parent = true}});
+        bas->creer<Espaceur>({.v = {.etendre = true}});
+        auto* bandeau = bas->creer<BoiteVerticale>(
+            {.alignement = Alignement::Centre, .place = {.nom = "problèmes", .taille_min = {0, HAUTEUR_PROBLEMES}}});
+        bandeau->ajouter(UI::texte(std::to_string(catalogue.problemes.size()) +
+                                       " problème(s) dans les fichiers d'énigmes — lancer avec « -- --check » pour "
+                                       "les voir.",
+                                   20, true, ALERTE));
     }
 }
 
-void JeuPrincipal::_options_themes(Controle*) {}
+void JeuPrincipal::_options_themes(Controle* parent) {
+    Boite* rangee = _ligne(parent, 12);
+    rangee->definir_nom("ChoixTheme");
+    Etiquette* lbl = rangee->ajouter(UI::texte("Thème :", 22));
+    lbl->definir_retour_auto(false);
+    lbl->definir_dim_h(Remplissage::Debut);
+    UI::remonter(lbl, 22);
+    auto groupe = std::make_shared<GroupeBoutons>();
+    for (const auto& [theme, legende] : LEGENDES_THEMES) {
+        Bouton* b = bouton_action(rangee, std::string(legende), 22, THEME,
+                                  [this, t = std::string(theme)] { _changer_theme(t); });
+        b->definir_taille_min(Vec2(0, 52));
+        b->definir_focalisable(true, cadre_focus());
+        b->definir_groupe(groupe);
+        // Enfoncé sans lancer son action : il montre le thème en cours.
+        b->definir_enfonce(theme == progression.theme_visuel);
+        courant.boutons_themes.emplace_back(b);
+    }
+}
 
 void JeuPrincipal::_changer_theme(const std::string& theme) {
     if (std::find(THEMES.begin(), THEMES.end(), theme) == THEMES.end()) return;
@@ -37,6 +225,7 @@ void JeuPrincipal::_appliquer_theme() {
         fond->_construire();
     }
     Vuraz::theme_visuel = progression.theme_visuel;
+    const std::string_view legende = legende_theme(progression.theme_visuel);
     for (const auto& b : courant.boutons_themes)
-        if (Bouton* bouton = b.get()) bouton->definir_enfonce(bouton->nom() == "thème " + progression.theme_visuel);
+        if (Bouton* bouton = b.get()) bouton->definir_enfonce(bouton->legende() == legende);
 }

@@ -130,6 +130,9 @@ public:
     void _options_themes(Controle* parent);
     void _changer_theme(const std::string& theme);
     void _appliquer_theme();
+    // La colonne centrée, dans un ajusteur (trop haute pour l'écran, elle est réduite pour tenir),
+    // sa marge du bas au choix.
+    Boite* _colonne_ajustee(float sep = 26, float bas = 30);
 
     // --- Mondes, niveaux, carnet (ecrans_choix.cpp)
     void _mondes();

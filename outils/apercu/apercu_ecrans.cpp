@@ -1,0 +1,103 @@
+// Aperçus de l'écran titre (sans thème, avec chacun, avec des problèmes) et des écrans de choix.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "moteur/controles/bouton.h"
+#include "principal/jeu_principal.h"
+#include "registre_apercus.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Le vrai jeu, sur le contenu livré ou sur celui d'un dossier ; il ouvre l'écran titre en démarrant.
+JeuPrincipal* jeu(Harnais& h, const std::string& ressources = "") {
+    JeuPrincipal* j = h.ajouter(std::make_unique<JeuPrincipal>(std::vector<std::string>{}, ressources));
+    h.avancer();
+    return j;
+}
+
+// Le fondu d'entrée fini.
+void poser(Harnais& h) { h.avancer(20); }
+
+void titre_avec_theme(Harnais& h, const std::string& theme) {
+    JeuPrincipal* j = jeu(h);
+    j->_changer_theme(theme);
+    poser(h);
+}
+
+// Un monde de quatre niveaux (4 × 340 de cartes dans 1184) : le seul contenu d'un dossier
+// temporaire, effacé une fois chargé.
+JeuPrincipal* jeu_quatre_niveaux(Harnais& h) {
+    const fs::path dossier = fs::temp_directory_path() / "tirlivane_apercu_ecrans";
+    fs::create_directories(dossier / "enigmes");
+    fs::create_directories(dossier / "mondes");
+    std::ofstream(dossier / "mondes" / "a.txt") << "monde: Le/ ver/ger\ncouleur: #c8692a\ndecor: jardin\n"
+                                                << "\n=== niveau\ntitre: Les/ pom/mes\ntexte: Bon/jour/ !\n"
+                                                << "\n=== niveau\ntitre: Les/ poi/res\ntexte: Bon/jour/ !\n"
+                                                << "\n=== niveau\ntexte: Bon/jour/ !\n"
+                                                << "\n=== niveau\ntitre: La/ gran/de ré/col/te\ntexte: Bon/jour/ !\n";
+    JeuPrincipal* j = jeu(h, dossier.string());
+    std::error_code ec;
+    fs::remove_all(dossier, ec);
+    return j;
+}
+
+const bool inscrits = [] {
+    RegistreApercus::inscrire({"titre", [](Harnais& h) { titre_avec_theme(h, ""); }});
+    RegistreApercus::inscrire({"titre_halloween", [](Harnais& h) {
+                                   titre_avec_theme(h, "halloween");
+                                   // Le cadre de focus du bouton de thème, tel que le clavier le montre.
+                                   for (Bouton* b : h.tous<Bouton>("bouton Halloween")) b->prendre_focus();
+                               }});
+    RegistreApercus::inscrire({"titre_noel", [](Harnais& h) { titre_avec_theme(h, "noel"); }});
+    RegistreApercus::inscrire({"titre_problemes", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu(h);
+                                   j->catalogue.problemes = {"a.txt:1 (quiz) : il manque la ligne « bon: »",
+                                                             "a.txt:5 (quiz) : il manque la ligne « bon: »",
+                                                             "b.txt : couleur « 12345 » invalide (ex. #2a9d8f)"};
+                                   j->progression.a_revoir["son-ou-02"] = 2;
+                                   j->_titre();
+                                   poser(h);
+                               }});
+    RegistreApercus::inscrire({"mondes", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu(h);
+                                   // Un monde maîtrisé, un commencé, deux sans étoile.
+                                   for (int n = 0; n < 7; ++n) j->progression.etoiles[Progression::_cle(j->catalogue, 0, n)] = 3;
+                                   j->progression.etoiles[Progression::_cle(j->catalogue, 1, 0)] = 2;
+                                   j->_mondes();
+                                   poser(h);
+                               }});
+    RegistreApercus::inscrire({"niveaux", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu(h);
+                                   const int notes[] = {3, 2, 1};
+                                   for (int n = 0; n < 3; ++n)
+                                       j->progression.etoiles[Progression::_cle(j->catalogue, 1, n)] = notes[n];
+                                   j->_niveaux(1);
+                                   poser(h);
+                               }});
+    RegistreApercus::inscrire({"niveaux_quatre", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu_quatre_niveaux(h);
+                                   j->progression.etoiles[Progression::_cle(j->catalogue, 0, 0)] = 2;
+                                   j->_niveaux(0);
+                                   poser(h);
+                               }});
+    RegistreApercus::inscrire({"carnet", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu(h);
+                                   const auto fiches = j->catalogue.fiches();
+                                   for (std::size_t i = 0; i < fiches.size(); i += 3) j->progression.regles_vues[fiches[i]->id] = true;
+                                   j->_carnet();
+                                   poser(h);
+                               }});
+    RegistreApercus::inscrire({"fiche_carnet", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu(h);
+                                   const auto fiches = j->catalogue.fiches();
+                                   j->progression.regles_vues[fiches.front()->id] = true;
+                                   j->_carnet();
+                                   j->_fiche_carnet(*fiches.front());
+                                   poser(h);
+                               }});
+    return true;
+}();
+}  // namespace
