@@ -12,8 +12,8 @@
 
 struct JeuEssai {
     struct Options {
-        std::vector<std::string> arguments;
-        std::string ressources;   // vide : les ressources livrées
+        std::vector<std::string> arguments = {};
+        std::string ressources = {};  // vide : les ressources livrées
         bool sauvegarde = false;  // lire et écrire le vrai fichier (dans le dossier temporaire)
         bool dessin = false;      // dessiner chaque image (pour regarder les pixels)
         double pas = 1.0 / 60;
