@@ -1,9 +1,269 @@
 // L'écran d'énigme : en-tête selon le mode, consigne, énigme, indice ; fautes, victoire et suite.
-#include "principal/jeu_principal.h"
+#include <cmath>
+#include <memory>
+#include <string>
 
-void JeuPrincipal::_enigme(const Bloc&) {}
-void JeuPrincipal::_rate(const Bloc&) {}
-void JeuPrincipal::_ajuster_indice() {}
-void JeuPrincipal::_gagne(const Bloc&, JeuBase*) {}
-void JeuPrincipal::_bravo(const std::string&) {}
-void JeuPrincipal::_apres_enigme() {}
+#include "jeux/jeu_base.h"
+#include "jeux/jeux.h"
+#include "lecture/syllabes.h"
+#include "moteur/arbre/ajusteur.h"
+#include "moteur/arbre/animation.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/controles/image_controle.h"
+#include "moteur/dessin/polices.h"
+#include "moteur/systeme/hasard.h"
+#include "presentation/fx.h"
+#include "presentation/pixel.h"
+#include "presentation/sprites.h"
+#include "presentation/ui.h"
+#include "presentation/vuraz.h"
+#include "principal/jeu_principal.h"
+#include "son/son.h"
+
+namespace {
+// Au-delà, la consigne passe à la ligne dans cette largeur ; l'indice dans la sienne.
+constexpr float LARGEUR_CONSIGNE = 1000;
+constexpr float LARGEUR_INDICE = 1100;
+constexpr double PAUSE_APRES_VICTOIRE = 1.3;
+
+std::string remplacer_soulignes(std::string s) {
+    // Un « _ » serait montré comme un trou.
+    for (char& c : s)
+        if (c == '_') c = '-';
+    return s;
+}
+
+std::string titre_entrainement(int reussies) {
+    if (reussies == 1) return "En/traî/ne/ment — 1 ré/us/si(e)";
+    return "En/traî/ne/ment — " + std::to_string(reussies) + " ré/us/si(e)s";
+}
+
+// Une image plus tard (sa largeur est alors mesurée), l'indice passe à la ligne s'il est trop large.
+Tache ajuster_indice(JeuPrincipal* jeu, Etiquette* l) {
+    co_await image_suivante();
+    if (jeu->courant.indice_lbl.get() != l) co_return;
+    if (l->disposition().largeur > LARGEUR_INDICE) {
+        l->definir_retour_auto(true);
+        l->definir_taille_min(Vec2(LARGEUR_INDICE, l->taille_min().y));
+    }
+}
+
+// Le bandeau est placé une image plus tard (sa taille est alors connue), puis il grandit.
+Tache entree_du_bandeau(Controle* bandeau, Controle* ecran) {
+    co_await image_suivante();
+    const Vec2 t = bandeau->taille();
+    const Vec2 e = ecran->taille();
+    bandeau->definir_position(Vec2(std::floor((e.x - t.x) / 2), e.y - 40 - t.y));
+    bandeau->definir_pivot_centre();
+    bandeau->definir_echelle(Vec2(0.3f, 0.3f));
+    bandeau->animer().echelle(Vec2(1, 1), 0.3, RETOUR_SORTIE);
+    const Vec2 c = bandeau->rect_global().centre();
+    Fx::etincelles(Vec2(c.x - 220, c.y), 10);
+    Fx::etincelles(Vec2(c.x + 220, c.y), 10);
+}
+
+// Sur l'énigme gagnée : si elle est encore celle de l'écran 1,3 s plus tard, la règle ou la suite.
+Tache apres_la_victoire(JeuPrincipal* jp, JeuBase* jeu) {
+    co_await attendre(PAUSE_APRES_VICTOIRE);
+    if (jp->courant.jeu.get() != jeu) co_return;
+    const Bloc& b = jeu->e;
+    bool tag_neuf = !b.tags.empty();
+    for (const std::string& t : b.tags) tag_neuf = tag_neuf && !jp->tags_vus.count(t);
+    if (!Banque::texte_vide(b, "regle") && (jp->erreurs_enigme > 0 || tag_neuf)) {
+        jp->_marquer_vue(b.tags);
+        jp->_afficher_regle(jp->_regle_de(b));
+    } else {
+        jp->_apres_enigme();
+    }
+}
+}  // namespace
+
+void JeuPrincipal::_enigme(const Bloc& b) {
+    // 1. Le fond allégé, sous l'énigme.
+    std::string decor;
+    if (mode == "niveau" && progression.monde_i >= 0 && progression.monde_i < static_cast<int>(catalogue.mondes.size()))
+        decor = catalogue.mondes[static_cast<std::size_t>(progression.monde_i)].decor;
+    else if (mode == "seance")
+        decor = "nuit";
+    _vider(decor, true);
+    // 2.
+    erreurs_enigme = 0;
+    // 3. L'en-tête selon le mode.
+    Boite* v = nullptr;
+    if (mode == "niveau" || mode == "seance") {
+        const auto [total, faits] = _nb_enigmes_seq();
+        if (mode == "niveau")
+            v = _barre(_titre_niveau(), "◀ Niveaux", [this, m = progression.monde_i] { _niveaux(m); }, total, faits);
+        else
+            v = _barre("Séan/ce du jour", "◀ Menu", [this] { _titre(); }, total, faits);
+    } else {
+        const std::string titre = mode == "entrainement"
+                                      ? titre_entrainement(reussies)
+                                      : remplacer_soulignes("Test : " + b.id + "  (" + b.source + ")");
+        v = _barre(titre, "◀ Menu", [this] { _titre(); });
+    }
+    if (!v) return;
+    // 4.
+    std::unique_ptr<JeuBase> cree = Jeux::creer(b);
+    if (!cree) return;
+    // 5. La consigne avec la petite mascotte, et le bouton de la règle au bout de l'en-tête.
+    if (b.type != "regle") {
+        const std::string consigne = Banque::val(b, "consigne", cree->consigne_defaut());
+        Boite* ligne = _ligne(v, 18);
+        ligne->definir_nom("ligne de consigne");
+        courant.vuraz = ligne->creer<Vuraz>(88, "vuraz");
+        Etiquette* c = UI::remonter(ligne->ajouter(UI::titre(consigne, 36, false)), 36);
+        c->definir_nom("consigne");
+        c->definir_dim_h(Remplissage::Debut);
+        // Mesurée sur une ligne dans la police grasse, plus un peu de marge.
+        const float largeur = static_cast<float>(Polices::largeur(UI::police_grasse(), 36, Syl::plain(consigne))) + 8;
+        if (largeur > LARGEUR_CONSIGNE) {
+            c->definir_taille_min(Vec2(LARGEUR_CONSIGNE, 0));
+            c->definir_retour_auto(true);
+        } else {
+            c->definir_retour_auto(false);
+        }
+        if (!_regle_de(b).vide()) {
+            Bouton* regle = v->enfant(0)->ajouter(UI::bouton("La règle", 28, UI::OR));
+            regle->definir_icone(Pixel::texture_agrandie("livre", 3), 10);
+            regle->appuye.connecter(regle, [this] {
+                if (JeuBase* j = courant.jeu.get()) _ouvrir_regle(j->e);
+            });
+            courant.bouton_regle = regle;
+        }
+    }
+    // 6. L'énigme prend toute la place libre ; l'ajusteur la réduit si elle n'y tient pas.
+    auto* place = v->creer<Ajusteur>(
+        Placement{.nom = "place de l'énigme", .h = {Remplissage::Remplir, true}, .v = {Remplissage::Remplir, true}});
+    JeuBase* jeu = place->ajouter(std::move(cree));
+    courant.jeu = jeu;
+    // 7. La ligne d'indice, cachée jusqu'à une faute.
+    Etiquette* indice = v->ajouter(UI::texte("", 28, true, UI::ACCENT_FONCE));
+    indice->definir_nom("indice");
+    indice->definir_fond(Pixel::cadre_texte(Couleur::rgb(0xfffdf7), Couleur::rgb(0x8a7350), 1, 18, 6, 28));
+    _centrer(indice);
+    indice->definir_visible(false);
+    courant.indice_lbl = indice;
+    // 8.
+    jeu->gagne.connecter(jeu, [this, jeu] { _gagne(jeu->e, jeu); });
+    jeu->rate.connecter(jeu, [this, jeu] { _rate(jeu->e); });
+}
+
+void JeuPrincipal::_rate(const Bloc& b) {
+    // 1.
+    ++erreurs_enigme;
+    ++erreurs_niveau;
+    // 2. La première faute met l'énigme à revoir, deux fois.
+    if (erreurs_enigme == 1 && !b.id.empty() && mode != "test") {
+        progression.a_revoir[b.id] = 2;
+        _sauver();
+    }
+    // 3.
+    if (Vuraz* v = courant.vuraz.get()) v->oups();
+    // 4-6.
+    Etiquette* l = courant.indice_lbl.get();
+    if (!l) return;
+    const std::string indice = Banque::texte(b, "indice");
+    const bool relire = erreurs_enigme >= 2 && !_regle_de(b).vide();
+    if (indice.empty() && !relire) return;
+    l->definir_visible(true);
+    _ajuster_indice();
+    l->definir_texte(Syl::bb(!indice.empty() ? "Un in/di/ce : " + indice
+                                             : std::string("Tu peux re/li/re la rè/gle (bou/ton en haut).")));
+}
+
+void JeuPrincipal::_ajuster_indice() {
+    Etiquette* l = courant.indice_lbl.get();
+    if (!l) return;
+    l->definir_taille_min(Vec2(0, l->taille_min().y));
+    l->definir_retour_auto(false);
+    l->lancer(ajuster_indice(this, l));
+}
+
+void JeuPrincipal::_gagne(const Bloc& b, JeuBase* jeu) {
+    // 1. Une énigme qui n'est plus à l'écran n'a plus rien à dire.
+    if (!jeu || !courant.jeu || courant.jeu.get() != jeu) return;
+    // 2. Une fiche de règle jouée : vue, puis la suite tout de suite.
+    if (b.type == "regle") {
+        _marquer_vue(b.tags);
+        if (mode != "test") {
+            progression.regles_vues[b.id] = true;
+            _sauver();
+        }
+        _apres_enigme();
+        return;
+    }
+    // 3.1 Plus de règle par-dessus : la fiche ouverte se ferme comme par son bouton.
+    if (Bouton* br = courant.bouton_regle.get()) br->definir_desactive(true);
+    _fermer_regle();
+    // 3.2
+    ++reussies;
+    if (Vuraz* v = courant.vuraz.get()) v->content();
+    if (Etiquette* l = courant.indice_lbl.get()) l->definir_visible(false);
+    Son::jouer("bravo");
+    // 3.3-3.4 Le texte du bandeau ; une énigme retenue quitte la révision.
+    std::string bravo = Banque::val(b, "bravo");
+    if (bravo.empty())
+        bravo = BRAVOS[static_cast<std::size_t>(Hasard::entier(0, static_cast<long long>(BRAVOS.size()) - 1))];
+    if (mode != "test" && erreurs_enigme == 0) {
+        if (auto it = progression.a_revoir.find(b.id); it != progression.a_revoir.end()) {
+            if (--it->second <= 0) {
+                progression.a_revoir.erase(it);
+                bravo = "Tu l'as re/te/nue !";
+            }
+            _sauver();
+        }
+    }
+    // 3.5
+    _bravo(bravo);
+    // 3.6 L'étoile vole vers sa place dans l'en-tête et l'allume en arrivant.
+    if (mode == "niveau" || mode == "seance") {
+        const auto k = static_cast<std::size_t>(_nb_enigmes_seq().second);
+        if (k < courant.points_etoiles.size())
+            if (ImageControle* cible = courant.points_etoiles[k].get())
+                Fx::etoile_volante(jeu->rect_global().centre(), cible->rect_global().centre(), *cible,
+                                   [icone = PoigneeFaible<ImageControle>(cible)] {
+                                       ImageControle* i = icone.get();
+                                       if (!i) return;
+                                       Son::jouer("etoile");
+                                       i->definir_texture(Sprites::texture("etoile"));
+                                       Fx::etincelles(i->rect_global().centre(), 8);
+                                   });
+    }
+    // 3.7-3.8 La pause appartient à l'énigme : partie avec elle, elle ne reprend pas.
+    //     (JeuBase::lancer construit l'énigme : c'est celui du contrôle qui prend la tâche.)
+    jeu->Controle::lancer(apres_la_victoire(this, jeu));
+}
+
+void JeuPrincipal::_bravo(const std::string& texte) {
+    Controle* ecran = courant.ecran.get();
+    if (!ecran) return;
+    auto* p = ecran->creer<Panneau>(OptionsPanneau{
+        .style = Pixel::cadre_marges(Couleur::rgb(0xe3f7dc), Couleur::rgb(0x23763e), 3, 34, 14),
+        .place = {.nom = "bravo", .filtre = FiltreSouris::Ignorer}});
+    Boite* ligne = _ligne(p, 24);
+    ligne->ajouter(Pixel::icone("etoile", 5));
+    Etiquette* t = UI::remonter(ligne->ajouter(UI::titre(texte, 60, true)), 60);
+    t->definir_nom("texte du bravo");
+    t->definir_couleur(Couleur::rgb(0x1f5f33));
+    t->definir_retour_auto(false);
+    t->definir_dim_h(Remplissage::Debut);
+    ligne->ajouter(Pixel::icone("etoile", 5));
+    // Hors de l'écran tant qu'il n'est pas placé.
+    p->definir_position(Vec2(-10000, -10000));
+    p->lancer(entree_du_bandeau(p, ecran));
+}
+
+void JeuPrincipal::_apres_enigme() {
+    // En niveau et en séance, _suivant garde déjà contre deux avancées dans la même image.
+    if (mode != "niveau" && mode != "seance" && !_une_fois_par_image()) return;
+    if (mode == "entrainement")
+        _entrainement_suivante();
+    else if (mode == "test")
+        _etape();
+    else
+        _suivant();
+}

@@ -164,6 +164,8 @@ public:
     void _marquer_vue(const std::vector<std::string>& tags);
     void _ouvrir_regle(const Bloc& b);
     void _afficher_regle(const FicheRegle& f);
+    // Ferme la fiche ouverte par-dessus l'énigme par sa propre action de fermeture ; rien sans fiche.
+    void _fermer_regle();
 
     // --- Déroulement (deroulement.cpp)
     void _etape();
