@@ -123,11 +123,8 @@ struct Essai : JeuEssai {
         jeu->sequence.seq_i = 0;
         jeu->_etape();
         attendre(1.0);
-        if (auto r = jeu->courant.retour)
-            jeu->courant.retour = [this, r] {
-                ++retours;
-                r();
-            };
+        // L'action de retour de l'énigme est seulement comptée : l'énigme reste à l'écran.
+        if (jeu->courant.retour) jeu->courant.retour = [this] { ++retours; };
     }
     JeuBase* enigme() const { return jeu->courant.jeu.get(); }
     Tuile* tuile(bool juste, const std::string& valeur = "") const {
