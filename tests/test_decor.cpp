@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "moteur/systeme/harnais.h"
 #include "presentation/decor.h"
 #include "presentation/ui.h"
 
@@ -223,4 +224,23 @@ TEST(DecorControle, HorlogeContinueEtArreteeSansParticules) {
     Decor vide;
     vide.avancer_arbre(1.0);
     EXPECT_EQ(vide.horloge(), 0);
+}
+
+TEST(DecorControle, ImageAgrandieUneFoisParSceneEtParSortie) {
+    // L'image agrandie à la sortie se refait quand la scène ou la sortie changent, jamais d'une
+    // image stable à l'autre ; et la sortie montre la peinture agrandie quatre fois, pixel pour pixel.
+    Harnais h;
+    Decor* d = h.ajouter(std::make_unique<Decor>());
+    d->definir("jardin");  // peint dès qu'il a sa taille, à la première image
+    h.avancer(5);
+    EXPECT_EQ(d->agrandie().nb_constructions(), 1);
+    const ImageRGBA cap = h.capture(), &art = d->texture()->image();
+    for (auto [x, y] : {std::pair{0, 0}, {1279, 719}, {641, 357}, {100, 650}, {1000, 90}})
+        EXPECT_EQ(cap.pixel_rgba(x, y), art.pixel_rgba(x / 4, y / 4)) << x << "," << y;
+    d->definir("foret");
+    h.avancer(3);
+    EXPECT_EQ(d->agrandie().nb_constructions(), 2);
+    h.app().definir_taille_sortie(640, 360);
+    h.avancer(3);
+    EXPECT_EQ(d->agrandie().nb_constructions(), 3);
 }

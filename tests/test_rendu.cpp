@@ -213,3 +213,116 @@ TEST(Rendu, UneEchelleNegativeRetourneLaTexture) {
         EXPECT_EQ(cap.pixel_rgba(20, 4), NOIR);
     }
 }
+
+TEST(Texture, SaitQuellesPartiesSontOpaques) {
+    // 4 × 3 : un seul pixel à demi transparent, en (3, 0).
+    ImageRGBA img(4, 3);
+    img.remplir(Couleur::rgb(0x336699));
+    img.definir_pixel(3, 0, Couleur(1, 1, 1, 0.5f));
+    Texture t(img);
+    struct Cas {
+        int x, y, l, h;
+        bool opaque;
+    };
+    for (const Cas& c : {Cas{0, 0, 4, 3, false}, Cas{0, 0, 3, 3, true}, Cas{3, 1, 1, 2, true}, Cas{2, 0, 2, 1, false},
+                         Cas{0, 0, 5, 3, false}, Cas{-1, 0, 2, 2, false}, Cas{0, 0, 0, 3, false}})
+        EXPECT_EQ(t.opaque(c.x, c.y, c.l, c.h), c.opaque) << c.x << "," << c.y << " " << c.l << "x" << c.h;
+    // Une image neuve se réexamine.
+    const long long version = t.version();
+    img.remplir(Couleur::rgb(0x336699));
+    t.remplacer(img);
+    EXPECT_TRUE(t.opaque());
+    EXPECT_NE(t.version(), version);
+}
+
+TEST(Rendu, LesPixelsTransparentsSeMelangentToujours) {
+    // Un cadre opaque sauf ses quatre pixels de coin : posé sur du vert, agrandi ; ses coins laissent
+    // voir le vert, le reste est rouge ; à demi opaque, tout se mêle au vert.
+    ImageRGBA img(6, 6);
+    img.remplir(Couleur::rgb(0xff0000));
+    for (int x : {0, 5})
+        for (int y : {0, 5}) img.definir_pixel(x, y, Couleur(0, 0, 0, 0));
+    StyleCadre style;
+    style.texture = Texture::depuis_image(img);
+    style.tranches = {2, 2, 2, 2};
+    for (float opacite : {1.0f, 0.5f}) {
+        Harnais h;
+        h.ajouter(aplat(0x00ff00))->definir_plein_parent(true);
+        auto* p = h.ajouter(std::make_unique<Panneau>(style));
+        p->definir_rect(Rect(100, 100, 600, 400));
+        p->definir_opacite(opacite);
+        // Et une texture tout opaque, étirée, à demi teintée.
+        dessin(h, [&](Rendu& r, Vec2) { r.texture(*style.texture, Rect(2, 2, 4, 4), Rect(800, 100, 300, 300), Couleur(1, 1, 1, opacite)); });
+        h.avancer();
+        const ImageRGBA cap = h.capture();
+        const std::uint32_t milieu = opacite < 1 ? 0x808000ff : ROUGE;
+        EXPECT_EQ(cap.pixel_rgba(100, 100), VERT) << opacite;  // le pixel de coin, transparent
+        EXPECT_EQ(cap.pixel_rgba(699, 499), VERT) << opacite;
+        for (auto [x, y] : {std::pair{101, 100}, {100, 101}, {400, 300}, {698, 499}, {900, 200}}) {
+            const std::uint32_t px = cap.pixel_rgba(x, y);
+            EXPECT_NEAR(rouge(px), rouge(milieu), 2) << x << "," << y << " " << opacite;
+            EXPECT_NEAR(static_cast<std::uint8_t>(px >> 16), static_cast<std::uint8_t>(milieu >> 16), 2) << x << "," << y;
+        }
+    }
+}
+
+TEST(Rendu, LaCopieFigeeDonneLesPixelsDeLaCopieAgrandie) {
+    // Un motif sans régularité, agrandi à des tailles de sortie entières ou non, qui déborde parfois
+    // de la sortie (comme le fond, arrondi au pixel d'art supérieur).
+    ImageRGBA img(81, 46);
+    for (int y = 0; y < img.hauteur(); ++y)
+        for (int x = 0; x < img.largeur(); ++x)
+            img.definir_pixel(x, y, Couleur::rgb(static_cast<std::uint32_t>((x * 7919 + y * 104729) * 2654435761u) >> 8));
+    auto tex = Texture::depuis_image(img);
+    struct Cas {
+        int l, h;
+        Rect dest;
+    };
+    for (const Cas& c : {Cas{1280, 720, {0, 0, 1280, 720}}, Cas{1366, 768, {0, 0, 1284, 724}},
+                         Cas{333, 187, {0, 0, 1296, 736}}, Cas{400, 300, {-17.5f, 30.25f, 1000, 600}}}) {
+        ImageRGBA attendue, figee;
+        for (bool fige : {false, true}) {
+            Harnais h(c.l, c.h);
+            TextureSortie copie;
+            dessin(h, [&](Rendu& r, Vec2) {
+                if (fige) {
+                    r.texture_figee(*tex, c.dest, copie);
+                } else {
+                    r.texture(*tex, c.dest);
+                }
+            });
+            h.avancer(3);
+            (fige ? figee : attendue) = h.capture();
+            if (fige) {
+                EXPECT_EQ(copie.nb_constructions(), 1) << c.l << "x" << c.h;  // une fois pour trois images
+            }
+        }
+        EXPECT_TRUE(figee == attendue) << c.l << "x" << c.h;
+    }
+}
+
+TEST(Rendu, LaCopieFigeeSeRefaitQuandLaTextureOuLaSortieChangent) {
+    ImageRGBA rouge_img(8, 4), vert_img(8, 4);
+    rouge_img.remplir(Couleur::rgb(0xff0000));
+    vert_img.remplir(Couleur::rgb(0x00ff00));
+    auto tex = Texture::depuis_image(rouge_img);
+    Harnais h(64, 36);
+    TextureSortie copie;
+    Vec2 decalage;
+    dessin(h, [&](Rendu& r, Vec2 t) { r.texture_figee(*tex, Rect(decalage, t), copie); });
+    h.avancer(2);
+    EXPECT_EQ(h.capture().pixel_rgba(32, 18), ROUGE);
+    tex->remplacer(vert_img);
+    h.avancer(2);
+    EXPECT_EQ(h.capture().pixel_rgba(32, 18), VERT);
+    EXPECT_EQ(copie.nb_constructions(), 2);
+    h.app().definir_taille_sortie(32, 18);  // une autre échelle : un autre rectangle de sortie
+    h.avancer();
+    EXPECT_EQ(copie.nb_constructions(), 3);
+    decalage = Vec2(640, 0);  // la moitié droite seulement, le reste est le fond effacé
+    h.avancer();
+    EXPECT_EQ(copie.nb_constructions(), 4);
+    const ImageRGBA cap = h.capture();
+    EXPECT_EQ(cap.pixel_rgba(8, 9), NOIR);
+    EXPECT_EQ(cap.pixel_rgba(24, 9), VERT);
+}

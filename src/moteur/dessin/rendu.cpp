@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -79,7 +80,18 @@ std::vector<int> trianguler(std::span<const Vec2> p) {
 Rendu::Rendu(SDL_Renderer* r) : _r(r), _generation(++g_derniere_generation) {
     generations_vivantes().insert(_generation);
     _pile.push_back({});
-    if (_r) SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+    // Sans fenêtre, la sortie est une surface RGBA32 (le harnais, les bancs) ; le rendu logiciel
+    // d'une fenêtre dessine dans les pixels de la fenêtre.
+    _format_sortie = SDL_PIXELFORMAT_RGBA32;
+    SDL_RendererInfo info{};
+    if (_r && SDL_GetRendererInfo(_r, &info) == 0) {
+        _cibles = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        SDL_Window* w = SDL_RenderGetWindow(_r);
+        if (w && info.name && std::strcmp(info.name, "software") == 0) {
+            const Uint32 f = SDL_GetWindowPixelFormat(w);
+            if (f != SDL_PIXELFORMAT_UNKNOWN) _format_sortie = f;
+        }
+    }
 }
 
 Rendu::~Rendu() { generations_vivantes().erase(_generation); }
@@ -116,12 +128,16 @@ void Rendu::_triangles(const std::vector<Vec2>& points, const std::vector<Couleu
     if (tex && !st) return;
     const Transformation& t = transformation();
     std::vector<SDL_Vertex> v(points.size());
+    bool opaques = true;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 p = t.appliquer(points[i]);
         v[i].position = SDL_FPoint{p.x, p.y};
         v[i].color = en_sdl(couleurs[std::min(i, couleurs.size() - 1)], opacite());
+        opaques = opaques && v[i].color.a == 255;
         if (uv) v[i].tex_coord = SDL_FPoint{(*uv)[i].x, (*uv)[i].y};
     }
+    if (st) SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+    else SDL_SetRenderDrawBlendMode(_r, opaques ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(_r, st, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
@@ -131,6 +147,8 @@ void Rendu::rectangle(const Rect& r, const Couleur& c) {
     if (t.alignee()) {
         const SDL_FRect f = rect_sortie(t, r);
         const SDL_Color s = en_sdl(c, opacite());
+        // Opaque : sans mélange, le même résultat en bien moins de calcul sur le rendu logiciel.
+        SDL_SetRenderDrawBlendMode(_r, s.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_r, s.r, s.g, s.b, s.a);
         SDL_RenderFillRectF(_r, &f);
         return;
@@ -194,6 +212,10 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
         const SDL_Color c = en_sdl(teinte, opacite());
         SDL_SetTextureColorMod(st, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(st, c.a);
+        // Ce qui est opaque se copie sans mélange. Lissée, une partie lit aussi ses voisins : il faut
+        // alors toute l'image opaque.
+        const bool opaque = c.a == 255 && (tex.filtrage() == Filtrage::Proche ? tex.opaque(s.x, s.y, s.w, s.h) : tex.opaque());
+        SDL_SetTextureBlendMode(st, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // Une échelle négative retourne l'image.
         const int retourne = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (retourne)
@@ -209,6 +231,66 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
                                {source.x / tl, source.bas() / th}};
     _triangles({dest.position(), {dest.droite(), dest.y}, {dest.droite(), dest.bas()}, {dest.x, dest.bas()}}, {teinte},
                {0, 1, 2, 0, 2, 3}, &tex, &uv);
+}
+
+void Rendu::texture_figee(Texture& tex, const Rect& dest, TextureSortie& copie) {
+    const Transformation& t = transformation();
+    int l = 0, h = 0;
+    if (!_cibles || !t.alignee() || t.a < 0 || t.d < 0 || opacite() < 1 || !tex.opaque() ||
+        SDL_GetRendererOutputSize(_r, &l, &h) != 0 || dest.l <= 0 || dest.h <= 0) {
+        texture(tex, dest);
+        return;
+    }
+    SDL_Texture* st = tex.sdl(*this);
+    if (!st) return;
+    const SDL_FRect f = rect_sortie(t, dest);
+    const bool a_jour = copie._tex && copie._generation == _generation && copie._l == l && copie._h == h &&
+                        copie._version == tex.version() && copie._x == f.x && copie._y == f.y && copie._dl == f.w &&
+                        copie._dh == f.h && copie._filtrage == static_cast<int>(tex.filtrage());
+    if (!a_jour && !_construire(copie, tex, st, f, l, h)) {
+        texture(tex, dest);
+        return;
+    }
+    // Les pixels que la copie agrandie aurait posés, ni plus ni moins (le rendu tronque ses rectangles).
+    SDL_Rect vis{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
+    const SDL_Rect sortie{0, 0, l, h};
+    if (!SDL_IntersectRect(&vis, &sortie, &vis)) return;
+    SDL_RenderCopy(_r, copie._tex, &vis, &vis);
+}
+
+bool Rendu::_construire(TextureSortie& copie, Texture& tex, SDL_Texture* st, const SDL_FRect& f, int l, int h) {
+    if (!copie._tex || copie._generation != _generation || copie._l != l || copie._h != h) {
+        copie._lacher();
+        copie._tex = SDL_CreateTexture(_r, _format_sortie, SDL_TEXTUREACCESS_TARGET, l, h);
+        if (!copie._tex) return false;
+        copie._generation = _generation;
+        copie._l = l;
+        copie._h = h;
+        SDL_SetTextureBlendMode(copie._tex, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* avant = SDL_GetRenderTarget(_r);
+    if (SDL_SetRenderTarget(_r, copie._tex) != 0) {
+        copie._lacher();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_r, 0, 0, 0, 0);
+    SDL_RenderClear(_r);
+    // La même copie que texture() ferait sur la sortie : mêmes pixels, au même endroit.
+    SDL_SetTextureColorMod(st, 255, 255, 255);
+    SDL_SetTextureAlphaMod(st, 255);
+    SDL_SetTextureBlendMode(st, SDL_BLENDMODE_NONE);
+    const SDL_Rect s{0, 0, tex.largeur(), tex.hauteur()};
+    SDL_RenderCopyF(_r, st, &s, &f);
+    SDL_SetRenderTarget(_r, avant);
+    copie._version = tex.version();
+    copie._x = f.x;
+    copie._y = f.y;
+    copie._dl = f.w;
+    copie._dh = f.h;
+    copie._filtrage = static_cast<int>(tex.filtrage());
+    ++copie._nb_constructions;
+    return true;
 }
 
 void Rendu::neuf_tranches(Texture& tex, const Rect& dest, const Tranches& m, const Couleur& teinte, bool centre) {

@@ -1,13 +1,16 @@
 // Rendu : le dessin sur SDL_Renderer, avec une pile de transformations (translation, échelle, opacité).
 #pragma once
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "moteur/dessin/couleur.h"
 #include "moteur/arbre/geometrie.h"
 #include "moteur/dessin/texture.h"
+#include "moteur/dessin/texture_sortie.h"
 
 struct SDL_Renderer;
+struct SDL_FRect;
 
 // Marges d'un découpage en neuf, en pixels de la texture.
 struct Tranches {
@@ -53,6 +56,11 @@ public:
     void polygone(std::span<const Vec2> points, const Couleur& c);
     void texture(Texture& t, const Rect& dest, const Couleur& teinte = Couleur(1, 1, 1, 1));
     void texture(Texture& t, const Rect& source, const Rect& dest, const Couleur& teinte);
+    // Comme texture(t, dest), pour une grande texture opaque agrandie (le fond) : l'agrandissement est
+    // fait une fois dans `copie`, à la taille de la sortie, puis recopié tel quel tant que la texture,
+    // le rectangle de sortie et la taille de la sortie restent les mêmes. Teinte blanche et opacité
+    // pleine ; sinon (ou sans cible de rendu, ou si la transformation tourne) : texture().
+    void texture_figee(Texture& t, const Rect& dest, TextureSortie& copie);
     // Les coins gardent leur taille, les bords et le centre s'étirent.
     void neuf_tranches(Texture& t, const Rect& dest, const Tranches& m, const Couleur& teinte = Couleur(1, 1, 1, 1),
                        bool centre = true);
@@ -65,8 +73,13 @@ private:
     void _triangles(const std::vector<Vec2>& points, const std::vector<Couleur>& couleurs,
                     const std::vector<int>& indices, Texture* tex = nullptr, const std::vector<Vec2>* uv = nullptr);
 
+    // Refait l'image de `copie` : la copie de `st` en `f` posée dans une cible de la taille de la sortie.
+    bool _construire(TextureSortie& copie, Texture& t, SDL_Texture* st, const SDL_FRect& f, int l, int h);
+
     SDL_Renderer* _r;
     long long _generation;
+    bool _cibles = false;                      // le rendu sait dessiner dans une texture
+    std::uint32_t _format_sortie = 0;          // celui des pixels de la sortie (copies sans conversion)
     Transformation _base;
     std::vector<Etage> _pile;
 };

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "moteur/dessin/image_rgba.h"
 
@@ -29,6 +30,13 @@ public:
     void definir_filtrage(Filtrage f);
     // Nouvelle image : renvoyée au prochain dessin.
     void remplacer(ImageRGBA image);
+    // Change à chaque image neuve (unique pour toute la partie) : ce qui est tiré de l'image s'y fie.
+    long long version() const { return _version; }
+
+    // Vrai quand tous les pixels de cette partie de l'image sont opaques : elle se dessine alors
+    // sans mélange, au même résultat et bien plus vite. Examiné une fois par partie et par image.
+    bool opaque(int x, int y, int l, int h) const;
+    bool opaque() const { return opaque(0, 0, largeur(), hauteur()); }
 
     // Pour le rendu : la texture SDL de ce rendu-là (créée ou renvoyée si besoin) ; nullptr si vide.
     SDL_Texture* sdl(Rendu& r);
@@ -37,7 +45,14 @@ private:
     // Rend la texture SDL à son rendu s'il vit encore (un rendu détruit a emporté les siennes).
     void _lacher();
 
+    struct Opacite {
+        int x, y, l, h;
+        bool opaque;
+    };
+
     ImageRGBA _image;
+    long long _version;
+    mutable std::vector<Opacite> _opacites;  // les parties déjà examinées (les neuf d'un cadre, l'image entière)
     Filtrage _filtrage;
     SDL_Texture* _tex = nullptr;
     long long _generation = -1;  // le rendu qui possède _tex
