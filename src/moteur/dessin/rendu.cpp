@@ -108,9 +108,25 @@ void Rendu::renouveler() {
 float Rendu::echelle_pixels() const { return _base.echelle_moyenne(); }
 
 void Rendu::commencer(const Couleur& fond) {
+    _en_empreinte = false;
     _pile.assign(1, Etage{_base, 1});
     SDL_SetRenderDrawColor(_r, fond.r8(), fond.g8(), fond.b8(), fond.a8());
     SDL_RenderClear(_r);
+}
+
+void Rendu::commencer_empreinte(const Couleur& fond) {
+    _pile.assign(1, Etage{_base, 1});
+    _en_empreinte = true;
+    _empreinte = 14695981039346656037ull;
+    int l = 0, h = 0;
+    if (_r) SDL_GetRendererOutputSize(_r, &l, &h);
+    _noter(0, fond, l, h);
+}
+
+void Rendu::_melanger(const void* octets, std::size_t n) {
+    // FNV-1a : quelques centaines d'opérations par image, rien ne presse.
+    const auto* p = static_cast<const unsigned char*>(octets);
+    for (std::size_t i = 0; i < n; ++i) _empreinte = (_empreinte ^ p[i]) * 1099511628211ull;
 }
 
 void Rendu::empiler(const Transformation& t, float opacite) {
@@ -142,7 +158,7 @@ void Rendu::_triangles(const std::vector<Vec2>& points, const std::vector<Couleu
 }
 
 void Rendu::rectangle(const Rect& r, const Couleur& c) {
-    if (r.l <= 0 || r.h <= 0 || c.a * opacite() <= 0) return;
+    if (r.l <= 0 || r.h <= 0 || c.a * opacite() <= 0 || _noter(1, r, c)) return;
     const Transformation& t = transformation();
     if (t.alignee()) {
         const SDL_FRect f = rect_sortie(t, r);
@@ -157,7 +173,7 @@ void Rendu::rectangle(const Rect& r, const Couleur& c) {
 }
 
 void Rendu::disque(Vec2 centre, float rayon, const Couleur& c, bool lisse) {
-    if (rayon <= 0 || c.a * opacite() <= 0) return;
+    if (rayon <= 0 || c.a * opacite() <= 0 || _noter(2, centre, rayon, c, lisse)) return;
     const Transformation& t = transformation();
     const float echelle = t.echelle_moyenne();
     if (echelle <= 0) return;
@@ -190,6 +206,10 @@ void Rendu::disque(Vec2 centre, float rayon, const Couleur& c, bool lisse) {
 
 void Rendu::polygone(std::span<const Vec2> points, const Couleur& c) {
     if (points.size() < 3 || c.a * opacite() <= 0) return;
+    if (_noter(3, c, points.size())) {
+        _melanger(points.data(), points.size_bytes());
+        return;
+    }
     const std::vector<int> idx = trianguler(points);
     if (idx.empty()) return;
     _triangles(std::vector<Vec2>(points.begin(), points.end()), {c}, idx);
@@ -201,6 +221,7 @@ void Rendu::texture(Texture& tex, const Rect& dest, const Couleur& teinte) {
 
 void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Couleur& teinte) {
     if (dest.l <= 0 || dest.h <= 0 || source.l <= 0 || source.h <= 0 || teinte.a * opacite() <= 0) return;
+    if (_noter(4, tex.version(), tex.filtrage(), source, dest, teinte)) return;
     const Transformation& t = transformation();
     if (t.alignee()) {
         SDL_Texture* st = tex.sdl(*this);
@@ -234,6 +255,11 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
 }
 
 void Rendu::texture_figee(Texture& tex, const Rect& dest, TextureSortie& copie) {
+    // Les mêmes pixels que texture() : la même empreinte.
+    if (_en_empreinte) {
+        texture(tex, dest);
+        return;
+    }
     const Transformation& t = transformation();
     int l = 0, h = 0;
     if (!_cibles || !t.alignee() || t.a < 0 || t.d < 0 || opacite() < 1 || !tex.opaque() ||

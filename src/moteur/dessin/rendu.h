@@ -41,6 +41,12 @@ public:
     float echelle_pixels() const;
     // Efface tout et repart de la base.
     void commencer(const Couleur& fond);
+    // Comme commencer, mais les primitives qui suivent ne dessinent rien : elles mêlent seulement à
+    // une empreinte tout ce qui ferait leurs pixels (repère, opacité, rectangles, couleurs, textures
+    // par leur version). Deux images de même empreinte sont les mêmes, au pixel près : la boucle
+    // d'une fenêtre s'épargne ainsi de redessiner et de présenter une image qui n'a pas changé.
+    void commencer_empreinte(const Couleur& fond);
+    std::uint64_t empreinte() const { return _empreinte; }
 
     // --- Pile
     void empiler(const Transformation& t, float opacite = 1);
@@ -70,6 +76,17 @@ private:
         Transformation t;
         float opacite = 1;
     };
+    // En empreinte seulement : mêle l'opération, le repère, l'opacité et ces valeurs ; vrai si
+    // l'appel doit s'arrêter là (rien à dessiner).
+    template <class... T>
+    bool _noter(int op, const T&... valeurs) {
+        if (!_en_empreinte) return false;
+        _melanger(&op, sizeof op);
+        _melanger(&_pile.back(), sizeof(Etage));
+        (_melanger(&valeurs, sizeof valeurs), ...);
+        return true;
+    }
+    void _melanger(const void* octets, std::size_t n);
     void _triangles(const std::vector<Vec2>& points, const std::vector<Couleur>& couleurs,
                     const std::vector<int>& indices, Texture* tex = nullptr, const std::vector<Vec2>* uv = nullptr);
 
@@ -82,4 +99,6 @@ private:
     std::uint32_t _format_sortie = 0;          // celui des pixels de la sortie (copies sans conversion)
     Transformation _base;
     std::vector<Etage> _pile;
+    bool _en_empreinte = false;
+    std::uint64_t _empreinte = 0;
 };
