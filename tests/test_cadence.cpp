@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <vector>
 
 #include "moteur/systeme/application.h"
 #include "moteur/systeme/cadence.h"
@@ -101,4 +102,47 @@ TEST(Cadence, UneFenetreCacheeNeDessinePlusMaisAvance) {
     ASSERT_GT(c.dessins_avant, 0);
     // L'image qui cache la fenêtre se dessine encore ; les sept suivantes, non.
     EXPECT_EQ(c.dessins, c.dessins_avant + 1);
+}
+
+namespace {
+// Un aplat dont la couleur change à la 5e image ; la fenêtre est découverte à la 8e.
+class Changeant : public Controle {
+public:
+    explicit Changeant(std::vector<int>& passages) : _passages(passages) {}
+
+protected:
+    void _chaque_image(double) override {
+        ++_images;
+        _passages.push_back(0);
+        if (_images == 5) _couleur = Couleur::rgb(0x00ff00);
+        if (_images == 8) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = SDL_WINDOWEVENT_EXPOSED;
+            SDL_PushEvent(&e);
+        }
+        if (_images == 12) Application::courante()->quitter(0);
+    }
+    void _dessiner(Rendu& r) override {
+        r.rectangle(Rect(Vec2(), taille()), _couleur);
+        ++_passages.back();
+    }
+
+private:
+    std::vector<int>& _passages;
+    int _images = 0;
+    Couleur _couleur = Couleur::rgb(0xff0000);
+};
+}  // namespace
+
+TEST(Cadence, UneImagePareilleALaPrecedenteNEstNiRedessineeNiPresentee) {
+    // Chaque image passe une fois pour son empreinte, une seconde fois seulement pour être présentée.
+    std::vector<int> passages;
+    Application app;
+    auto racine = std::make_unique<Controle>();
+    racine->creer<Changeant>(passages)->definir_plein_parent(true);
+    ASSERT_EQ(app.executer(std::move(racine)), 0);
+    // La 1re se présente ; la 5e a changé ; la découverte, vue au début de la 9e, la fait présenter.
+    const std::vector<int> attendus = {2, 1, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1};
+    EXPECT_EQ(passages, attendus);
 }

@@ -326,3 +326,41 @@ TEST(Rendu, LaCopieFigeeSeRefaitQuandLaTextureOuLaSortieChangent) {
     EXPECT_EQ(cap.pixel_rgba(8, 9), NOIR);
     EXPECT_EQ(cap.pixel_rgba(24, 9), VERT);
 }
+
+TEST(Rendu, LEmpreinteSuitCeQuiFaitLesPixelsEtNeDessineRien) {
+    ImageRGBA img(4, 4);
+    img.remplir(Couleur::rgb(0x336699));
+    auto tex = Texture::depuis_image(img);
+    Harnais h(64, 36);
+    Rendu& r = *h.app().rendu();
+    struct Cas {
+        const char* quoi;
+        Couleur c = Couleur::rgb(0xff0000);
+        Rect rect{10, 10, 100, 50};
+        float opacite = 1;
+        bool autre_image = false;
+        bool lissage = false;
+    };
+    const auto empreinte = [&](const Cas& c) {
+        r.commencer_empreinte(Couleur::rgb(0));
+        r.empiler(Transformation(), c.opacite);
+        r.rectangle(c.rect, c.c);
+        r.texture(*tex, Rect(200, 10, 40, 40));
+        r.depiler();
+        return r.empreinte();
+    };
+    const std::uint64_t base = empreinte(Cas{"base"});
+    EXPECT_EQ(empreinte(Cas{"la même"}), base);
+    for (const Cas& c : {Cas{"couleur", Couleur::rgb(0xff0001)}, Cas{"place", Couleur::rgb(0xff0000), {10, 10.5f, 100, 50}},
+                         Cas{"opacité", Couleur::rgb(0xff0000), {10, 10, 100, 50}, 0.99f},
+                         Cas{"image", Couleur::rgb(0xff0000), {10, 10, 100, 50}, 1, true},
+                         Cas{"lissage", Couleur::rgb(0xff0000), {10, 10, 100, 50}, 1, false, true}}) {
+        if (c.autre_image) tex->remplacer(img);
+        if (c.lissage) tex->definir_filtrage(Filtrage::Lineaire);
+        EXPECT_NE(empreinte(c), base) << c.quoi;
+        tex->definir_filtrage(Filtrage::Proche);
+    }
+    // Rien n'a été dessiné : la sortie est encore vierge.
+    const ImageRGBA cap = h.capture();
+    EXPECT_EQ(cap.pixel_rgba(5, 5), 0u);
+}
