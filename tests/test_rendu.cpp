@@ -364,3 +364,116 @@ TEST(Rendu, LEmpreinteSuitCeQuiFaitLesPixelsEtNeDessineRien) {
     const ImageRGBA cap = h.capture();
     EXPECT_EQ(cap.pixel_rgba(5, 5), 0u);
 }
+
+namespace {
+// Un cadre à coins crantés (pixels de coin transparents), agrandi quatre fois, tranches de 16.
+StyleCadre cadre_crante() {
+    ImageRGBA art(12, 14);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 12; ++x) {
+            if ((x == 0 || x == 11) && (y == 0 || y == 13)) continue;
+            const bool bord = x == 0 || x == 11 || y == 0 || y == 13;
+            art.definir_pixel(x, y, Couleur::rgb(bord ? 0x6b5a3a : y >= 11 ? 0xd8cfb8 : y == 1 ? 0xfffff0 : 0xfbf3e0));
+        }
+    StyleCadre s;
+    s.texture = Texture::depuis_image(art.redimensionnee(48, 56));
+    s.tranches = {16, 16, 16, 24};
+    return s;
+}
+
+// De tout ce que les raccourcis du rendu touchent, à des places et des tailles qui tombent entre
+// les pixels de sortie.
+void construire_scene(Controle& racine) {
+    static const StyleCadre cadre = cadre_crante();
+    ImageRGBA motif(33, 19), uni(5, 5);
+    for (int y = 0; y < motif.hauteur(); ++y)
+        for (int x = 0; x < motif.largeur(); ++x)
+            motif.definir_pixel(x, y, Couleur::rgb(static_cast<std::uint32_t>((x * 7919 + y * 104729) * 2654435761u) >> 8));
+    uni.remplir(Couleur::rgb(0x2a9d8f));
+    static const auto tex_motif = Texture::depuis_image(motif), tex_lisse = Texture::depuis_image(motif, Filtrage::Lineaire),
+                      tex_uni = Texture::depuis_image(uni);
+    static TextureSortie figee;
+    racine.ajouter(std::make_unique<Dessin>([](Rendu& r, Vec2 t) {
+        r.texture_figee(*tex_motif, Rect(Vec2(), t), figee);
+        r.rectangle(Rect(10.3f, 20.7f, 300.4f, 80.2f), Couleur(1, 0.5f, 0, 0.6f));
+        r.rectangle(Rect(30.5f, 40.25f, 100, 100), Couleur::rgb(0x1d5bd8));
+        r.texture(*tex_lisse, Rect(400.5f, 20.3f, 150.7f, 90.1f));
+        r.texture(*tex_uni, Rect(600.2f, 20.6f, 77.3f, 55.5f));
+        r.texture(*tex_uni, Rect(700.2f, 20.6f, 77.3f, 55.5f), Couleur(1, 0.8f, 0.6f, 0.7f));
+        r.disque(Vec2(100.4f, 400.3f), 46, Couleur::rgb(0x2a9d8f));
+        r.disque(Vec2(220.7f, 400.6f), 30, Couleur(1, 1, 1, 0.4f));
+        r.disque(Vec2(320.2f, 400.1f), 25, Couleur::rgb(0xd42a3c), false);
+        std::vector<Vec2> etoile;
+        for (int i = 0; i < 10; ++i) {
+            const float a = -1.5707963f + static_cast<float>(i) * 3.14159265f / 5;
+            etoile.push_back(Vec2(450.3f, 400.6f) + Vec2(std::cos(a), std::sin(a)) * (i % 2 ? 22.0f : 52.0f));
+        }
+        r.polygone(etoile, Couleur::rgb(0xf4a261));
+        for (Vec2& p : etoile) p.x += 120;
+        r.polygone(etoile, Couleur(0.2f, 0.3f, 0.9f, 0.5f));
+    }))->definir_plein_parent(true);
+    const Rect places[] = {{20.5f, 500.25f, 170.3f, 110.6f}, {210, 500, 48, 56}, {280.7f, 500.1f, 20.2f, 18.9f},
+                           {330.25f, 480.5f, 400.1f, 200.3f}, {760.6f, 150.3f, 200, 130}, {1000.1f, 150.7f, 240.3f, 500.2f}};
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        auto* p = racine.creer<Panneau>(cadre);
+        p->definir_rect(places[i]);
+        if (i == 4) p->definir_opacite(0.5f);
+        if (i == 5) {
+            p->definir_pivot_centre();
+            p->definir_echelle(Vec2(1.2f, 0.9f));
+        }
+    }
+    StyleCadre sans_milieu = cadre;
+    sans_milieu.centre = false;
+    racine.creer<Panneau>(sans_milieu)->definir_rect(Rect(760.6f, 320.3f, 200, 130));
+    // Retournée par une échelle négative.
+    auto* retourne = racine.ajouter(std::make_unique<Dessin>([](Rendu& r, Vec2 t) { r.texture(*tex_motif, Rect(Vec2(), t)); }));
+    retourne->definir_rect(Rect(760.6f, 480.3f, 160.5f, 90.25f));
+    retourne->definir_pivot_centre();
+    retourne->definir_echelle(Vec2(-1, 1));
+}
+}  // namespace
+
+TEST(Rendu, LesRaccourcisDonnentLesPixelsDuDessinDirect) {
+    // Chaque primitive posée telle quelle et mélangée, puis par les raccourcis : au pixel près, à des
+    // sorties d'échelle entière ou non (trois images, pour que les cadres revus soient posés).
+    struct Cas {
+        int l, h;
+    };
+    for (const Cas& c : {Cas{1280, 720}, Cas{1920, 1080}, Cas{1366, 768}, Cas{333, 187}, Cas{1000, 1000}}) {
+        ImageRGBA images[2];
+        for (int raccourcis = 0; raccourcis < 2; ++raccourcis) {
+            Harnais h(c.l, c.h);
+            h.app().rendu()->definir_raccourcis(raccourcis == 1);
+            construire_scene(h.racine());
+            h.avancer(3);
+            images[raccourcis] = h.capture();
+            if (raccourcis) {
+                EXPECT_GT(h.app().rendu()->cadres().taille(), 0u) << c.l << "x" << c.h;
+            }
+        }
+        EXPECT_TRUE(images[0] == images[1]) << c.l << "x" << c.h;
+    }
+}
+
+TEST(Rendu, UnCadreRevuALaMemeTailleEstPoseUneFois) {
+    Harnais h;
+    auto* p = h.ajouter(std::make_unique<Panneau>(cadre_crante()));
+    p->definir_rect(Rect(100, 100, 200, 120));
+    const CacheTranches& cache = h.app().rendu()->cadres();
+    h.avancer();
+    EXPECT_EQ(cache.pixels(), 0);  // vu une fois : pièce à pièce
+    h.avancer(3);
+    EXPECT_EQ(cache.pixels(), 200 * 120);
+    // Un cadre qui grandit à chaque image n'est jamais posé.
+    for (int i = 1; i <= 20; ++i) {
+        p->definir_rect(Rect(100, 100, 200.0f + i, 120));
+        h.avancer();
+    }
+    EXPECT_EQ(cache.pixels(), 200 * 120);
+    // Ce qui ne sert plus part.
+    p->definir_visible(false);
+    h.avancer(static_cast<int>(CacheTranches::IMAGES_SANS_USAGE) + 60);
+    EXPECT_EQ(cache.taille(), 0u);
+    EXPECT_EQ(cache.pixels(), 0);
+}

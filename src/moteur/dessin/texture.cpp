@@ -33,26 +33,34 @@ void Texture::remplacer(ImageRGBA image) {
     if (image.largeur() != _image.largeur() || image.hauteur() != _image.hauteur()) _lacher();
     _image = std::move(image);
     _version = ++g_derniere_version;
-    _opacites.clear();
+    _parties.clear();
     _a_envoyer = true;
 }
 
-bool Texture::opaque(int x, int y, int l, int h) const {
-    for (const Opacite& o : _opacites)
-        if (o.x == x && o.y == y && o.l == l && o.h == h) return o.opaque;
-    bool oui = l > 0 && h > 0 && x >= 0 && y >= 0 && x + l <= largeur() && y + h <= hauteur();
-    for (int j = y; oui && j < y + h; ++j) {
-        const std::uint8_t* p = _image.donnees() + (static_cast<std::size_t>(j) * largeur() + x) * 4 + 3;
-        for (int i = 0; i < l; ++i, p += 4)
-            if (*p != 255) {
-                oui = false;
-                break;
+const Texture::Partie& Texture::_partie(int x, int y, int l, int h) const {
+    for (const Partie& p : _parties)
+        if (p.x == x && p.y == y && p.l == l && p.h == h) return p;
+    Partie n{x, y, l, h, false, false, 0};
+    if (l > 0 && h > 0 && x >= 0 && y >= 0 && x + l <= largeur() && y + h <= hauteur()) {
+        n.couleur = _image.pixel_rgba(x, y);
+        n.opaque = n.unie = true;
+        for (int j = y; j < y + h && (n.opaque || n.unie); ++j)
+            for (int i = x; i < x + l; ++i) {
+                const std::uint32_t p = _image.pixel_rgba(i, j);
+                n.opaque = n.opaque && (p & 0xff) == 0xff;
+                n.unie = n.unie && p == n.couleur;
             }
     }
-    // Peu de parties par texture ; une texture dessinée de mille façons ne garde pas tout.
-    if (_opacites.size() >= 32) _opacites.clear();
-    _opacites.push_back({x, y, l, h, oui});
-    return oui;
+    // Peu de parties par texture ; une texture dessinée de mille façons ne les garde pas toutes.
+    if (_parties.size() >= 32) _parties.clear();
+    _parties.push_back(n);
+    return _parties.back();
+}
+
+bool Texture::unie(int x, int y, int l, int h, std::uint32_t& rgba) const {
+    const Partie& p = _partie(x, y, l, h);
+    rgba = p.couleur;
+    return p.unie;
 }
 
 SDL_Texture* Texture::sdl(Rendu& r) {
