@@ -23,11 +23,13 @@ struct Scene {
     std::vector<Panneau*> tuiles;
     std::vector<Etiquette*> etiquettes;
 
-    // Les appels de l'image, précalculés : ce que ferait un dessin écrit pour cet écran seul.
+    // Les appels de l'image, précalculés : ce que ferait un dessin écrit pour cet écran seul (le fond
+    // opaque copié sans mélange, les cadres et les textes mélangés).
     struct Copie {
         SDL_Texture* t;
         SDL_Rect source;
         SDL_FRect dest;
+        SDL_BlendMode melange = SDL_BLENDMODE_BLEND;
     };
     std::vector<Copie> copies;
 
@@ -46,7 +48,7 @@ struct Scene {
     void preparer_copies() {
         Rendu& r = *h.app().rendu();
         SDL_Texture* tf = fond->sdl(r);
-        copies.push_back({tf, {0, 0, 320, 180}, {0, 0, 1280, 720}});
+        copies.push_back({tf, {0, 0, 320, 180}, {0, 0, 1280, 720}, SDL_BLENDMODE_NONE});
         SDL_Texture* tc = cadre.texture->sdl(r);
         const Tranches& m = cadre.tranches;
         const int tl = cadre.texture->largeur(), th = cadre.texture->hauteur();
@@ -81,7 +83,10 @@ struct Scene {
         SDL_Renderer* r = h.app().rendu()->sdl();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        for (const Copie& c : copies) SDL_RenderCopyF(r, c.t, &c.source, &c.dest);
+        for (const Copie& c : copies) {
+            SDL_SetTextureBlendMode(c.t, c.melange);
+            SDL_RenderCopyF(r, c.t, &c.source, &c.dest);
+        }
         SDL_RenderPresent(r);
     }
 };
