@@ -199,6 +199,7 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
             cadence.definir(fenetre.frequence(), fenetre.synchro_verticale());
             _sauter_identiques = true;
             _redessiner = true;
+            bool presentee_avant = false;  // l'image d'avant la dernière
             Uint64 avant = SDL_GetPerformanceCounter();
             while (!_quitte) {
                 // Cachée ou réduite : rien ne se verrait. On attend les événements, quelques fois par
@@ -208,8 +209,10 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 const Uint64 maintenant = SDL_GetPerformanceCounter();
                 const double dt = static_cast<double>(maintenant - avant) / frequence;
                 avant = maintenant;
-                // Seule une image présentée dit si la présentation attend l'écran.
-                if (!_dessin_suspendu && _presentee) cadence.noter_image(dt);
+                // Seule une image présentée juste après une autre dit si la présentation attend
+                // l'écran : après une attente de la boucle, l'écran peut être à mi-chemin.
+                if (!_dessin_suspendu && _presentee && presentee_avant) cadence.noter_image(dt);
+                presentee_avant = _presentee;
                 commencer_image(dt);
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) traiter(e);
