@@ -64,6 +64,7 @@ void BM_Ecran(benchmark::State& etat, const EcranBanc& e, int l, int h) {
     }
     std::vector<double> ms;
     ms.reserve(IMAGES);
+    const long long envois = Texture::nb_envois();
     for (auto _ : etat) {
         bancs::garder_vivantes(*fx);
         const auto t0 = Horloge::now();
@@ -71,6 +72,7 @@ void BM_Ecran(benchmark::State& etat, const EcranBanc& e, int l, int h) {
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
     }
     rapporter(etat, std::move(ms));
+    etat.counters["envois"] = static_cast<double>(Texture::nb_envois() - envois);  // textures renvoyées : aucune
     etat.counters["particules_fond"] = static_cast<double>(decor->particules().size());
     etat.counters["particules_fx"] = static_cast<double>(fx->parts.size());
 }

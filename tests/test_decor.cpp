@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "moteur/dessin/polices.h"
 #include "moteur/systeme/harnais.h"
 #include "presentation/decor.h"
+#include "presentation/demonstration.h"
 #include "presentation/ui.h"
 
 namespace {
@@ -243,4 +245,25 @@ TEST(DecorControle, ImageAgrandieUneFoisParSceneEtParSortie) {
     h.app().definir_taille_sortie(640, 360);
     h.avancer(3);
     EXPECT_EQ(d->agrandie().nb_constructions(), 3);
+}
+
+TEST(DecorControle, UneImageStableNEnvoieNiNeRefaitRien) {
+    // Le fond animé sous l'écran de démonstration : ses particules bougent, mais aucune texture ne
+    // repart au pilote, aucun texte ne se retrame, ni le fond agrandi ni les cadres posés ne se refont.
+    Harnais h;
+    Decor* d = h.ajouter(std::make_unique<Decor>());
+    d->definir("foret");
+    construire_demonstration(*h.racine().creer<Controle>());
+    h.racine().enfants().back()->definir_plein_parent(true);
+    h.avancer(3);
+    const long long envois = Texture::nb_envois(), fonds = d->agrandie().nb_constructions();
+    const std::uint64_t tramages = Polices::nb_tramages();
+    const long long cadres = h.app().rendu()->cadres().pixels();
+    EXPECT_EQ(fonds, 1);
+    EXPECT_GT(cadres, 0);
+    h.avancer(30);
+    EXPECT_EQ(Texture::nb_envois(), envois);
+    EXPECT_EQ(Polices::nb_tramages(), tramages);
+    EXPECT_EQ(d->agrandie().nb_constructions(), fonds);
+    EXPECT_EQ(h.app().rendu()->cadres().pixels(), cadres);
 }

@@ -7,6 +7,7 @@
 
 namespace {
 long long g_derniere_version = 0;
+long long g_envois = 0;
 
 SDL_ScaleMode mode_sdl(Filtrage f) { return f == Filtrage::Proche ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
 }  // namespace
@@ -57,6 +58,8 @@ const Texture::Partie& Texture::_partie(int x, int y, int l, int h) const {
     return _parties.back();
 }
 
+long long Texture::nb_envois() { return g_envois; }
+
 bool Texture::unie(int x, int y, int l, int h, std::uint32_t& rgba) const {
     const Partie& p = _partie(x, y, l, h);
     rgba = p.couleur;
@@ -82,6 +85,7 @@ SDL_Texture* Texture::sdl(Rendu& r) {
     if (_a_envoyer) {
         SDL_UpdateTexture(_tex, nullptr, _image.donnees(), _image.largeur() * 4);
         _a_envoyer = false;
+        ++g_envois;
     }
     return _tex;
 }

@@ -43,6 +43,9 @@ public:
 
     // Pour le rendu : la texture SDL de ce rendu-là (créée ou renvoyée si besoin) ; nullptr si vide.
     SDL_Texture* sdl(Rendu& r);
+    // Images envoyées au pilote depuis le départ, toutes textures confondues : une image stable n'en
+    // envoie aucune.
+    static long long nb_envois();
 
 private:
     // Rend la texture SDL à son rendu s'il vit encore (un rendu détruit a emporté les siennes).
