@@ -27,8 +27,6 @@ public:
     explicit Rendu(SDL_Renderer* r);
     ~Rendu();
     Rendu(const Rendu&) = delete;
-    // Les cadres posés en ce moment (pour les tests et les bancs).
-    const CacheTranches& cadres() const { return _cadres; }
     Rendu& operator=(const Rendu&) = delete;
 
     SDL_Renderer* sdl() const { return _r; }
@@ -44,6 +42,8 @@ public:
     // ont de quoi comparer.
     void definir_raccourcis(bool oui) { _raccourcis = oui; }
     bool raccourcis() const { return _raccourcis; }
+    // Les cadres posés en ce moment (pour les tests et les bancs).
+    const CacheTranches& cadres() const { return _cadres; }
 
     // Du canevas aux pixels de sortie (l'échelle de la fenêtre).
     void definir_base(const Transformation& t) { _base = t; }
