@@ -8,52 +8,28 @@
 #include <memory>
 #include <vector>
 
+#include "aide_bancs.h"
 #include "moteur/controles/etiquette.h"
-#include "moteur/arbre/grille.h"
-#include "moteur/systeme/harnais.h"
 #include "moteur/controles/image_controle.h"
-#include "moteur/arbre/marges.h"
-#include "moteur/arbre/panneau.h"
+#include "moteur/systeme/harnais.h"
 
 namespace {
-
-constexpr int COLONNES = 10, RANGEES = 6;
-
-std::shared_ptr<Texture> fond_320x180() {
-    ImageRGBA img(320, 180);
-    for (int y = 0; y < 180; ++y)
-        for (int x = 0; x < 320; ++x)
-            img.definir_pixel(x, y, Couleur::rgb(((x / 8 + y / 8) % 2) ? 0xfbf3e0 : 0xf1e6cc).foncee(y / 900.0f));
-    return Texture::depuis_image(std::move(img), Filtrage::Proche);
-}
-
-StyleCadre cadre_tuile() {
-    ImageRGBA img(48, 52);
-    img.remplir(Couleur::rgb(0x6b5a3a));
-    for (int y = 4; y < 44; ++y)
-        for (int x = 4; x < 44; ++x) img.definir_pixel(x, y, Couleur::rgb(0xfffdf7));
-    for (int y = 44; y < 48; ++y)
-        for (int x = 4; x < 44; ++x) img.definir_pixel(x, y, Couleur::rgb(0xd8cfb8));
-    StyleCadre s;
-    s.texture = Texture::depuis_image(std::move(img), Filtrage::Proche);
-    s.tranches = Tranches{12, 12, 12, 16};
-    s.contenu = ValeursMarges{14, 6, 14, 12};
-    return s;
-}
 
 // L'écran, et ce qu'il faut pour le redessiner à la main.
 struct Scene {
     Harnais h{1280, 720};
-    std::shared_ptr<Texture> fond = fond_320x180();
-    StyleCadre cadre = cadre_tuile();
+    std::shared_ptr<Texture> fond = bancs::fond_320x180();
+    StyleCadre cadre = bancs::cadre_tuile();
     std::vector<Panneau*> tuiles;
     std::vector<Etiquette*> etiquettes;
 
-    // Les appels de l'image, précalculés : ce que ferait un dessin écrit pour cet écran seul.
+    // Les appels de l'image, précalculés : ce que ferait un dessin écrit pour cet écran seul (le fond
+    // opaque copié sans mélange, les cadres et les textes mélangés).
     struct Copie {
         SDL_Texture* t;
         SDL_Rect source;
         SDL_FRect dest;
+        SDL_BlendMode melange = SDL_BLENDMODE_BLEND;
     };
     std::vector<Copie> copies;
 
@@ -62,21 +38,9 @@ struct Scene {
         auto* image = racine.creer<ImageControle>(fond);
         image->definir_plein_parent(true);
         image->definir_garde_aspect(false);
-        auto* marges = racine.creer<Marges>(20, 20, 20, 20);
-        marges->definir_plein_parent(true);
-        auto* grille = marges->creer<Grille>(COLONNES, 8, 8);
-        const char* syllabes[][2] = {{"cha", "peau"}, {"ba", "teau"}, {"lu", "ne"}, {"pi", "rate"}, {"mou", "ton"}};
-        for (int i = 0; i < COLONNES * RANGEES; ++i) {
-            auto* p = grille->creer<Panneau>(cadre);
-            p->definir_dim_h(Remplissage::Remplir, true);
-            p->definir_dim_v(Remplissage::Remplir, true);
-            const auto& s = syllabes[i % 5];
-            auto* e = p->ajouter(std::make_unique<Etiquette>(
-                TexteStyle{{s[0], Couleur::rgb(0x1d5bd8)}, {s[1], Couleur::rgb(0xd42a3c)}}, 28));
-            e->definir_centre(true);
-            tuiles.push_back(p);
-            etiquettes.push_back(e);
-        }
+        bancs::Tuiles t = bancs::construire_tuiles(racine, cadre);
+        tuiles = std::move(t.panneaux);
+        etiquettes = std::move(t.etiquettes);
         h.avancer(2);  // mise en page et textes tramés
         preparer_copies();
     }
@@ -84,7 +48,7 @@ struct Scene {
     void preparer_copies() {
         Rendu& r = *h.app().rendu();
         SDL_Texture* tf = fond->sdl(r);
-        copies.push_back({tf, {0, 0, 320, 180}, {0, 0, 1280, 720}});
+        copies.push_back({tf, {0, 0, 320, 180}, {0, 0, 1280, 720}, SDL_BLENDMODE_NONE});
         SDL_Texture* tc = cadre.texture->sdl(r);
         const Tranches& m = cadre.tranches;
         const int tl = cadre.texture->largeur(), th = cadre.texture->hauteur();
@@ -119,7 +83,10 @@ struct Scene {
         SDL_Renderer* r = h.app().rendu()->sdl();
         SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
         SDL_RenderClear(r);
-        for (const Copie& c : copies) SDL_RenderCopyF(r, c.t, &c.source, &c.dest);
+        for (const Copie& c : copies) {
+            SDL_SetTextureBlendMode(c.t, c.melange);
+            SDL_RenderCopyF(r, c.t, &c.source, &c.dest);
+        }
         SDL_RenderPresent(r);
     }
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "aide_bancs.h"
 #include "presentation/decor.h"
 #include "presentation/fx.h"
 #include "moteur/arbre/calque.h"
@@ -25,20 +26,6 @@ protected:
 private:
     const Decor& _d;
 };
-
-// 200 particules d'effets qui ne meurent jamais.
-void garder_vivantes(Fx& fx) {
-    if (fx.parts.size() < 200) {
-        Fx::confettis(1280, 100);
-        Fx::etincelles(Vec2(640, 360), 100);
-        fx.badges.clear();
-    }
-    for (ParticuleFx& p : fx.parts) {
-        p.vie = 0.1f;
-        p.duree = 10;
-        p.pos = Vec2(std::fmod(p.pos.x + 1280, 1280), std::fmod(p.pos.y + 720, 720));
-    }
-}
 
 void BM_ConstruireFond(benchmark::State& etat, const char* type, const char* theme) {
     ImageRGBA image;
@@ -76,7 +63,7 @@ void BM_ImageFondEtEffets(benchmark::State& etat, const char* type, const char* 
     Fx* fx = h.ajouter(std::make_unique<Fx>());
     h.avancer(2);
     for (auto _ : etat) {
-        garder_vivantes(*fx);
+        bancs::garder_vivantes(*fx);
         h.avancer(1);
     }
     etat.counters["particules_fx"] = static_cast<double>(fx->parts.size());
@@ -116,7 +103,7 @@ void dessiner_scene(benchmark::State& etat, const char* type, const char* theme,
     Fx fx;
     fx.definir_taille(Vec2(1280, 720));
     for (auto _ : etat) {
-        garder_vivantes(fx);
+        bancs::garder_vivantes(fx);
         d.avancer_arbre(1.0 / 60);
         fx.avancer_arbre(1.0 / 60);
         if (avec_image) d.dessiner_arbre(t.rendu);

@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include "moteur/dessin/polices.h"
+#include "moteur/systeme/harnais.h"
 #include "presentation/decor.h"
+#include "presentation/demonstration.h"
 #include "presentation/ui.h"
 
 namespace {
@@ -223,4 +226,44 @@ TEST(DecorControle, HorlogeContinueEtArreteeSansParticules) {
     Decor vide;
     vide.avancer_arbre(1.0);
     EXPECT_EQ(vide.horloge(), 0);
+}
+
+TEST(DecorControle, ImageAgrandieUneFoisParSceneEtParSortie) {
+    // L'image agrandie à la sortie se refait quand la scène ou la sortie changent, jamais d'une
+    // image stable à l'autre ; et la sortie montre la peinture agrandie quatre fois, pixel pour pixel.
+    Harnais h;
+    Decor* d = h.ajouter(std::make_unique<Decor>());
+    d->definir("jardin");  // peint dès qu'il a sa taille, à la première image
+    h.avancer(5);
+    EXPECT_EQ(d->agrandie().nb_constructions(), 1);
+    const ImageRGBA cap = h.capture(), &art = d->texture()->image();
+    for (auto [x, y] : {std::pair{0, 0}, {1279, 719}, {641, 357}, {100, 650}, {1000, 90}})
+        EXPECT_EQ(cap.pixel_rgba(x, y), art.pixel_rgba(x / 4, y / 4)) << x << "," << y;
+    d->definir("foret");
+    h.avancer(3);
+    EXPECT_EQ(d->agrandie().nb_constructions(), 2);
+    h.app().definir_taille_sortie(640, 360);
+    h.avancer(3);
+    EXPECT_EQ(d->agrandie().nb_constructions(), 3);
+}
+
+TEST(DecorControle, UneImageStableNEnvoieNiNeRefaitRien) {
+    // Le fond animé sous l'écran de démonstration : ses particules bougent, mais aucune texture ne
+    // repart au pilote, aucun texte ne se retrame, ni le fond agrandi ni les cadres posés ne se refont.
+    Harnais h;
+    Decor* d = h.ajouter(std::make_unique<Decor>());
+    d->definir("foret");
+    construire_demonstration(*h.racine().creer<Controle>());
+    h.racine().enfants().back()->definir_plein_parent(true);
+    h.avancer(3);
+    const long long envois = Texture::nb_envois(), fonds = d->agrandie().nb_constructions();
+    const std::uint64_t tramages = Polices::nb_tramages();
+    const long long cadres = h.app().rendu()->cadres().pixels();
+    EXPECT_EQ(fonds, 1);
+    EXPECT_GT(cadres, 0);
+    h.avancer(30);
+    EXPECT_EQ(Texture::nb_envois(), envois);
+    EXPECT_EQ(Polices::nb_tramages(), tramages);
+    EXPECT_EQ(d->agrandie().nb_constructions(), fonds);
+    EXPECT_EQ(h.app().rendu()->cadres().pixels(), cadres);
 }

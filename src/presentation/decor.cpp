@@ -36,7 +36,7 @@ void Decor::_chaque_image(double dt) {
 
 void Decor::_dessiner(Rendu& r) {
     if (!_tex) return;
-    r.texture(*_tex, Rect(0, 0, static_cast<float>(PX * _lw), static_cast<float>(PX * _lh)));
+    r.texture_figee(*_tex, Rect(0, 0, static_cast<float>(PX * _lw), static_cast<float>(PX * _lh)), _agrandie);
     dessiner_particules(r);
 }
 

@@ -10,6 +10,7 @@
 #include "moteur/arbre/controle.h"
 #include "moteur/dessin/image_rgba.h"
 #include "moteur/dessin/texture.h"
+#include "moteur/dessin/texture_sortie.h"
 
 // Une particule du fond : sa sorte et ce dont elle a besoin (pixels d'art).
 struct ParticuleDecor {
@@ -66,6 +67,7 @@ public:
     const std::vector<ParticuleDecor>& particules() const { return _parts; }
     const std::shared_ptr<Texture>& texture() const { return _tex; }
     long long nb_constructions() const { return _nb_constructions; }
+    const TextureSortie& agrandie() const { return _agrandie; }
 
 protected:
     void _chaque_image(double dt) override;
@@ -74,6 +76,7 @@ protected:
 
 private:
     std::shared_ptr<Texture> _tex;
+    TextureSortie _agrandie;  // l'image agrandie à la taille de la sortie, refaite quand elle ou la sortie changent
     int _lw = 320, _lh = 180;
     double _t = 0;  // ne fait que croître, d'un écran et d'une reconstruction à l'autre
     std::vector<ParticuleDecor> _parts;

@@ -5,17 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
+
+#include "moteur/dessin/rendu_sdl.h"
 
 namespace {
 long long g_derniere_generation = 0;
 std::set<long long>& generations_vivantes() {
     static std::set<long long> s;
     return s;
-}
-
-SDL_Color en_sdl(const Couleur& c, float opacite) {
-    return SDL_Color{c.r8(), c.g8(), c.b8(), Couleur(0, 0, 0, c.a * opacite).a8()};
 }
 
 float aire_signee(std::span<const Vec2> p) {
@@ -25,13 +24,6 @@ float aire_signee(std::span<const Vec2> p) {
         a += u.x * v.y - v.x * u.y;
     }
     return a / 2;
-}
-
-// Le rectangle transformé par une transformation alignée, en coordonnées de sortie (bords dans
-// l'ordre même si l'échelle est négative).
-SDL_FRect rect_sortie(const Transformation& t, const Rect& r) {
-    const Vec2 a = t.appliquer(r.position()), b = t.appliquer(Vec2(r.droite(), r.bas()));
-    return SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 bool dans_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
@@ -79,15 +71,40 @@ std::vector<int> trianguler(std::span<const Vec2> p) {
 Rendu::Rendu(SDL_Renderer* r) : _r(r), _generation(++g_derniere_generation) {
     generations_vivantes().insert(_generation);
     _pile.push_back({});
-    if (_r) SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_BLEND);
+    // Sans fenêtre, la sortie est une surface RGBA32 (le harnais, les bancs) ; le rendu logiciel
+    // d'une fenêtre dessine dans les pixels de la fenêtre.
+    _format_sortie = SDL_PIXELFORMAT_RGBA32;
+    SDL_RendererInfo info{};
+    if (_r && SDL_GetRendererInfo(_r, &info) == 0) {
+        _cibles = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        _logiciel = info.name && std::strcmp(info.name, "software") == 0;
+        SDL_Window* w = SDL_RenderGetWindow(_r);
+        if (w && _logiciel) {
+            const Uint32 f = SDL_GetWindowPixelFormat(w);
+            if (f != SDL_PIXELFORMAT_UNKNOWN) _format_sortie = f;
+        }
+    }
+    // Les cadres posés ont leur transparence, rangée comme les couleurs de la sortie (copie directe).
+    _format_cadres = SDL_PIXELFORMAT_RGBA32;
+    if (_format_sortie == SDL_PIXELFORMAT_RGB888 || _format_sortie == SDL_PIXELFORMAT_ARGB8888)
+        _format_cadres = SDL_PIXELFORMAT_ARGB8888;
+    else if (_format_sortie == SDL_PIXELFORMAT_BGR888 || _format_sortie == SDL_PIXELFORMAT_ABGR8888)
+        _format_cadres = SDL_PIXELFORMAT_ABGR8888;
 }
 
-Rendu::~Rendu() { generations_vivantes().erase(_generation); }
+Rendu::~Rendu() {
+    // Le rendu SDL libérera lui-même les cadres posés : il peut être déjà parti.
+    _cadres.vider(false);
+    generations_vivantes().erase(_generation);
+}
 
 bool Rendu::generation_vivante(long long g) { return generations_vivantes().count(g) != 0; }
 
 void Rendu::renouveler() {
     // Les anciennes textures SDL restent au rendu, qui les libérera en partant.
+    _cadres.vider(false);
+    _brouillon = nullptr;
+    _brouillon_l = _brouillon_h = 0;
     generations_vivantes().erase(_generation);
     _generation = ++g_derniere_generation;
     generations_vivantes().insert(_generation);
@@ -96,9 +113,26 @@ void Rendu::renouveler() {
 float Rendu::echelle_pixels() const { return _base.echelle_moyenne(); }
 
 void Rendu::commencer(const Couleur& fond) {
+    _en_empreinte = false;
+    if (++_image % 60 == 0) _cadres.elaguer(_image);
     _pile.assign(1, Etage{_base, 1});
     SDL_SetRenderDrawColor(_r, fond.r8(), fond.g8(), fond.b8(), fond.a8());
     SDL_RenderClear(_r);
+}
+
+void Rendu::commencer_empreinte(const Couleur& fond) {
+    _pile.assign(1, Etage{_base, 1});
+    _en_empreinte = true;
+    _empreinte = 14695981039346656037ull;
+    int l = 0, h = 0;
+    if (_r) SDL_GetRendererOutputSize(_r, &l, &h);
+    _noter(0, fond, l, h);
+}
+
+void Rendu::_melanger(const void* octets, std::size_t n) {
+    // FNV-1a : quelques centaines d'opérations par image, rien ne presse.
+    const auto* p = static_cast<const unsigned char*>(octets);
+    for (std::size_t i = 0; i < n; ++i) _empreinte = (_empreinte ^ p[i]) * 1099511628211ull;
 }
 
 void Rendu::empiler(const Transformation& t, float opacite) {
@@ -116,21 +150,28 @@ void Rendu::_triangles(const std::vector<Vec2>& points, const std::vector<Couleu
     if (tex && !st) return;
     const Transformation& t = transformation();
     std::vector<SDL_Vertex> v(points.size());
+    bool opaques = true;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 p = t.appliquer(points[i]);
         v[i].position = SDL_FPoint{p.x, p.y};
         v[i].color = en_sdl(couleurs[std::min(i, couleurs.size() - 1)], opacite());
+        opaques = opaques && v[i].color.a == 255;
         if (uv) v[i].tex_coord = SDL_FPoint{(*uv)[i].x, (*uv)[i].y};
     }
+    if (st) SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+    else SDL_SetRenderDrawBlendMode(_r, opaques && _raccourcis ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!st && !opaques && _raccourcis && _logiciel && _cibles && _triangles_d_un_coup(v, indices)) return;
     SDL_RenderGeometry(_r, st, v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void Rendu::rectangle(const Rect& r, const Couleur& c) {
-    if (r.l <= 0 || r.h <= 0 || c.a * opacite() <= 0) return;
+    if (r.l <= 0 || r.h <= 0 || c.a * opacite() <= 0 || _noter(1, r, c)) return;
     const Transformation& t = transformation();
     if (t.alignee()) {
         const SDL_FRect f = rect_sortie(t, r);
         const SDL_Color s = en_sdl(c, opacite());
+        // Opaque : sans mélange, le même résultat en bien moins de calcul sur le rendu logiciel.
+        SDL_SetRenderDrawBlendMode(_r, s.a == 255 && _raccourcis ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_r, s.r, s.g, s.b, s.a);
         SDL_RenderFillRectF(_r, &f);
         return;
@@ -139,7 +180,7 @@ void Rendu::rectangle(const Rect& r, const Couleur& c) {
 }
 
 void Rendu::disque(Vec2 centre, float rayon, const Couleur& c, bool lisse) {
-    if (rayon <= 0 || c.a * opacite() <= 0) return;
+    if (rayon <= 0 || c.a * opacite() <= 0 || _noter(2, centre, rayon, c, lisse)) return;
     const Transformation& t = transformation();
     const float echelle = t.echelle_moyenne();
     if (echelle <= 0) return;
@@ -172,6 +213,10 @@ void Rendu::disque(Vec2 centre, float rayon, const Couleur& c, bool lisse) {
 
 void Rendu::polygone(std::span<const Vec2> points, const Couleur& c) {
     if (points.size() < 3 || c.a * opacite() <= 0) return;
+    if (_noter(3, c, points.size())) {
+        _melanger(points.data(), points.size_bytes());
+        return;
+    }
     const std::vector<int> idx = trianguler(points);
     if (idx.empty()) return;
     _triangles(std::vector<Vec2>(points.begin(), points.end()), {c}, idx);
@@ -183,6 +228,7 @@ void Rendu::texture(Texture& tex, const Rect& dest, const Couleur& teinte) {
 
 void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Couleur& teinte) {
     if (dest.l <= 0 || dest.h <= 0 || source.l <= 0 || source.h <= 0 || teinte.a * opacite() <= 0) return;
+    if (_noter(4, tex.version(), tex.filtrage(), source, dest, teinte)) return;
     const Transformation& t = transformation();
     if (t.alignee()) {
         SDL_Texture* st = tex.sdl(*this);
@@ -192,8 +238,27 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
         const SDL_Rect s{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.l),
                          static_cast<int>(source.h)};
         const SDL_Color c = en_sdl(teinte, opacite());
+        // Lissée, une partie lit aussi ses voisins : on ne se fie alors qu'à l'image entière.
+        const bool proche = tex.filtrage() == Filtrage::Proche;
+        // Une partie d'une seule couleur est un rectangle plein : la même couleur, modulée comme le
+        // ferait la copie, sur les mêmes pixels (le rendu tronque pareil ; sous un pixel, il n'y en a pas).
+        std::uint32_t unie = 0;
+        if (_raccourcis &&
+            (proche ? tex.unie(s.x, s.y, s.w, s.h, unie) : tex.unie(0, 0, tex.largeur(), tex.hauteur(), unie)) &&
+            static_cast<int>(f.w) >= 1 && static_cast<int>(f.h) >= 1) {
+            const auto moduler = [](std::uint32_t v, Uint8 m) { return static_cast<Uint8>((v & 0xff) * m / 255); };
+            const Uint8 a = moduler(unie, c.a);
+            if (a == 0) return;
+            SDL_SetRenderDrawBlendMode(_r, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_r, moduler(unie >> 24, c.r), moduler(unie >> 16, c.g), moduler(unie >> 8, c.b), a);
+            SDL_RenderFillRectF(_r, &f);
+            return;
+        }
         SDL_SetTextureColorMod(st, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(st, c.a);
+        // Ce qui est opaque se copie sans mélange.
+        const bool opaque = _raccourcis && c.a == 255 && (proche ? tex.opaque(s.x, s.y, s.w, s.h) : tex.opaque());
+        SDL_SetTextureBlendMode(st, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // Une échelle négative retourne l'image.
         const int retourne = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
         if (retourne)
@@ -209,22 +274,4 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
                                {source.x / tl, source.bas() / th}};
     _triangles({dest.position(), {dest.droite(), dest.y}, {dest.droite(), dest.bas()}, {dest.x, dest.bas()}}, {teinte},
                {0, 1, 2, 0, 2, 3}, &tex, &uv);
-}
-
-void Rendu::neuf_tranches(Texture& tex, const Rect& dest, const Tranches& m, const Couleur& teinte, bool centre) {
-    const float tl = static_cast<float>(tex.largeur()), th = static_cast<float>(tex.hauteur());
-    // Source : colonnes et rangées de la texture.
-    const float sx[4] = {0, static_cast<float>(m.gauche), tl - static_cast<float>(m.droite), tl};
-    const float sy[4] = {0, static_cast<float>(m.haut), th - static_cast<float>(m.bas), th};
-    // Destination : les coins gardent leur taille, réduits ensemble si la place manque.
-    const float kx = std::min(1.0f, dest.l / std::max(1.0f, static_cast<float>(m.gauche + m.droite)));
-    const float ky = std::min(1.0f, dest.h / std::max(1.0f, static_cast<float>(m.haut + m.bas)));
-    const float dx[4] = {dest.x, dest.x + m.gauche * kx, dest.droite() - m.droite * kx, dest.droite()};
-    const float dy[4] = {dest.y, dest.y + m.haut * ky, dest.bas() - m.bas * ky, dest.bas()};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            if (!centre && i == 1 && j == 1) continue;
-            texture(tex, Rect(sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]),
-                    Rect(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]), teinte);
-        }
 }

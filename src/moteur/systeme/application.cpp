@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "moteur/systeme/cadence.h"
+#include "moteur/systeme/plateforme.h"
 
 namespace {
 Application* g_courante = nullptr;
@@ -107,13 +111,23 @@ void Application::traiter(const SDL_Event& e) {
         quitter(0);
         return;
     }
+    // Ce que la fenêtre montrait peut être perdu : la prochaine image se présente, même pareille.
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+         e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        _redessiner = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && _fenetre) {
         int l = 0, h = 0;
         _fenetre->taille_sortie(l, h);
         definir_taille_sortie(l, h);
         return;
     }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        _ecran_change = true;
+        return;
+    }
     if ((e.type == SDL_RENDER_DEVICE_RESET || e.type == SDL_RENDER_TARGETS_RESET) && _rendu) {
+        _redessiner = true;
         _rendu->renouveler();  // textures perdues (Android, Direct3D) : toutes renvoyées au prochain dessin
         return;
     }
@@ -142,10 +156,21 @@ void Application::terminer_image() {
 }
 
 void Application::_dessiner() {
-    if (!_rendu) return;
+    _presentee = false;
+    if (!_rendu || _dessin_suspendu) return;
+    const auto dessiner = [this](Controle& c) { c.dessiner_arbre(*_rendu); };
+    if (_sauter_identiques) {
+        // Un écran immobile ne coûte que ce passage, qui ne dessine rien.
+        _rendu->commencer_empreinte(couleur_fond);
+        _pour_chaque_arbre(dessiner);
+        if (_rendu->empreinte() == _empreinte && !_redessiner) return;
+        _empreinte = _rendu->empreinte();
+        _redessiner = false;
+    }
     _rendu->commencer(couleur_fond);
-    _pour_chaque_arbre([this](Controle& c) { c.dessiner_arbre(*_rendu); });
+    _pour_chaque_arbre(dessiner);
     SDL_RenderPresent(_rendu->sdl());
+    _presentee = true;
 }
 
 int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre& options) {
@@ -156,6 +181,10 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "SDL ne démarre pas : %s", SDL_GetError());
         return 1;
     }
+    // Sous X11, le rendu logiciel montre ses pixels par la mémoire partagée du serveur ; sans ce
+    // réglage, SDL les enverrait chaque image par OpenGL, souvent logiciel lui aussi sur ces machines.
+    const char* pilote = SDL_GetCurrentVideoDriver();
+    if (pilote && std::string_view(pilote) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int statut = 1;
     {
         Fenetre fenetre;
@@ -171,22 +200,41 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
             definir_taille_sortie(l, h);
             if (racine) definir_racine(std::move(racine));
             const double frequence = static_cast<double>(SDL_GetPerformanceFrequency());
+            Cadence cadence;
+            cadence.definir(fenetre.frequence(), fenetre.synchro_verticale());
+            _sauter_identiques = true;
+            _redessiner = true;
+            bool presentee_avant = false;  // l'image d'avant la dernière
             Uint64 avant = SDL_GetPerformanceCounter();
             while (!_quitte) {
+                // Cachée ou réduite : rien ne se verrait. On attend les événements, quelques fois par
+                // seconde, et l'image se fait sans dessin.
+                _dessin_suspendu = fenetre.cachee();
+                if (_dessin_suspendu) SDL_WaitEventTimeout(nullptr, ATTENTE_CACHEE_MS);
                 const Uint64 maintenant = SDL_GetPerformanceCounter();
                 const double dt = static_cast<double>(maintenant - avant) / frequence;
                 avant = maintenant;
+                // Seule une image présentée juste après une autre dit si la présentation attend
+                // l'écran : après une attente de la boucle, l'écran peut être à mi-chemin.
+                if (!_dessin_suspendu && _presentee && presentee_avant) cadence.noter_image(dt);
+                presentee_avant = _presentee;
                 commencer_image(dt);
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) traiter(e);
                 if (_quitte) break;
-                terminer_image();
-                // Sans synchro verticale, ne pas brûler un cœur : environ 60 images par seconde.
-                if (!fenetre.synchro_verticale()) {
-                    const double ecoule = static_cast<double>(SDL_GetPerformanceCounter() - maintenant) / frequence;
-                    if (ecoule < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - ecoule) * 1000));
+                if (_ecran_change) {
+                    cadence.definir(fenetre.frequence(), fenetre.synchro_verticale());
+                    _ecran_change = false;
                 }
+                terminer_image();
+                // Une présentation qui n'attend pas l'écran, ou pas de présentation du tout : la boucle
+                // attend elle-même (jamais sous un harnais, dont l'horloge est virtuelle).
+                if (!_dessin_suspendu && !Plateforme::harnais_actif())
+                    Cadence::attendre(cadence.attente(
+                        static_cast<double>(SDL_GetPerformanceCounter() - maintenant) / frequence, _presentee));
             }
+            _dessin_suspendu = false;
+            _sauter_identiques = false;
             statut = _statut;
             // Les contrôles (et leurs textures) partent avant le rendu.
             _calques.clear();

@@ -1,5 +1,6 @@
 // Application : la boucle principale, l'horloge, le canevas logique, l'arbre et ses calques.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     static constexpr int HAUTEUR_LOGIQUE = 720;
     // Une image plus longue (fenêtre déplacée, machine endormie) compte pour celle-ci.
     static constexpr double DT_MAX = 0.25;
+    // Fenêtre cachée ou réduite : la boucle se réveille au plus tard après ce temps, sans dessiner.
+    static constexpr int ATTENTE_CACHEE_MS = 200;
 
     Application();
     ~Application();
@@ -108,6 +111,14 @@ private:
     float _echelle = 1;
     int _sortie_l = LARGEUR_LOGIQUE, _sortie_h = HAUTEUR_LOGIQUE;
     bool _canevas_change = true;
+    bool _dessin_suspendu = false;  // fenêtre cachée : mise à jour sans dessin
+    bool _ecran_change = false;     // la fenêtre a changé d'écran : revoir sa fréquence
+    // Une fenêtre ne présente pas deux fois la même image (le harnais, lui, dessine tout) : l'empreinte
+    // de la dernière présentée, et ce qui oblige à redessiner quand même (fenêtre découverte…).
+    bool _sauter_identiques = false;
+    std::uint64_t _empreinte = 0;
+    bool _redessiner = true;
+    bool _presentee = false;  // la dernière image a été présentée
 
     long long _image = 0;
     double _temps_ms = 0;

@@ -65,6 +65,17 @@ float Fenetre::ratio_pixels() const {
     return l > 0 && lp > 0 ? static_cast<float>(lp) / static_cast<float>(l) : 1.0f;
 }
 
+double Fenetre::frequence() const {
+    SDL_DisplayMode mode{};
+    const int ecran = _fenetre ? SDL_GetWindowDisplayIndex(_fenetre) : -1;
+    if (ecran < 0 || SDL_GetCurrentDisplayMode(ecran, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
+bool Fenetre::cachee() const {
+    return _fenetre && (SDL_GetWindowFlags(_fenetre) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
 void Fenetre::basculer_plein_ecran() {
     // « Bureau » : la résolution du bureau, sans changer de mode vidéo.
     SDL_SetWindowFullscreen(_fenetre, plein_ecran() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -34,8 +34,12 @@ public:
     void basculer_plein_ecran();
     bool plein_ecran() const;
     void definir_curseur(Curseur c);
-    // Le rendu attend vraiment l'écran (sinon la boucle se règle elle-même sur 60 images/s).
+    // Le rendu dit attendre l'écran (la boucle vérifie qu'il le fait : voir Cadence).
     bool synchro_verticale() const { return _synchro; }
+    // Le rafraîchissement de l'écran de la fenêtre, en Hz ; 0 s'il ne le dit pas.
+    double frequence() const;
+    // Cachée ou réduite : rien de ce qu'on dessinerait ne se verrait.
+    bool cachee() const;
 
 private:
     SDL_Window* _fenetre = nullptr;
