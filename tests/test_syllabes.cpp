@@ -188,7 +188,9 @@ void verifier_invariants(std::string_view texte) {
         ASSERT_TRUE(Utf8::est_valide(s.texte));
         const bool trou = s.couleur == Syl::TROU;
         ASSERT_EQ(trou, s.souligne);
-        if (trou) ASSERT_EQ(s.texte, "   ");
+        if (trou) {
+            ASSERT_EQ(s.texte, "   ");
+        }
         vu += trou ? "_" : s.texte;
     }
     ASSERT_EQ(Syl::plain(vu), Syl::plain(Utf8::valide(texte))) << texte;

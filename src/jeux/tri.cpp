@@ -67,9 +67,10 @@ void Tri::_maj_panier(int k) {
     TexteStyle s = Syl::bb(noms[static_cast<std::size_t>(k)]);
     for (Segment& seg : s)
         if (seg.taille == 0) seg.taille = TAILLE_NOM;
-    std::string pastilles;
-    for (int i = 0; i < comptes[static_cast<std::size_t>(k)]; ++i) pastilles += "●";
-    s.push_back(Segment{"\n" + (pastilles.empty() ? std::string("○") : pastilles), PASTILLES});
+    std::string ligne = "\n";
+    for (int i = 0; i < comptes[static_cast<std::size_t>(k)]; ++i) ligne += "●";
+    if (ligne.size() == 1) ligne += "○";
+    s.push_back(Segment{std::move(ligne), PASTILLES});
     p->label->definir_texte(std::move(s));
     p->label->definir_centre(true);
 }

@@ -20,7 +20,7 @@ struct ParticuleDecor {
     float v = 0;       // facteur de vitesse
     float ph = 0;      // phase, dans [0, 2π)
     int w = 0;         // largeur d'un nuage
-    Couleur c;         // couleur d'un papillon
+    Couleur c = {};    // couleur d'un papillon
 };
 
 // Ce que le dessin d'une particule demande : un bloc (pixels d'écran) ou un disque lissé (centre, rayon).
