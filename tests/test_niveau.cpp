@@ -560,3 +560,54 @@ TEST(Niveau, UnMondeAbsentOuUnNiveauTropLoin) {
     EXPECT_EQ(p.jeu->mode, "titre");
     EXPECT_EQ(p.jeu->progression.monde_i, 0);
 }
+
+TEST(Niveau, ChaqueNiveauLivreSeJoueJusquASonResultat) {
+    JeuEssai e;
+    const Catalogue& cat = e.jeu->catalogue;
+    ASSERT_FALSE(cat.mondes.empty());
+    for (int m = 0; m < static_cast<int>(cat.mondes.size()); ++m) {
+        for (int n = 0; n < static_cast<int>(cat.mondes[static_cast<std::size_t>(m)].niveaux.size()); ++n) {
+            const Bloc& b = *cat.niveau(m, n);
+            const std::string qui = b.source;
+            e.jeu->_jouer_niveau(m, n);
+            // Pages, incluses, tirées à tour de rôle dans leur famille (le contenu livré en a assez), fins.
+            std::vector<std::string> attendu;
+            for (const std::string& t : Banque::vals(b, "texte")) attendu.push_back("page " + t);
+            std::size_t inclues = 0;
+            for (const std::string& id : Banque::liste(b, "inclure")) {
+                if (!cat.valide_par_id(id)) continue;
+                attendu.push_back(id);
+                ++inclues;
+            }
+            std::vector<std::string> familles = Banque::liste(b, "alterner");
+            if (familles.empty()) familles = {"ortho", "logique"};
+            for (long long k = 0; k < Catalogue::nombre_enigmes(b); ++k)
+                attendu.push_back(familles[static_cast<std::size_t>(k) % familles.size()]);
+            for (const std::string& t : Banque::vals(b, "fin")) attendu.push_back("page " + t);
+            attendu.push_back("résultat");
+            std::vector<std::string> vu;
+            std::set<std::string> ids;
+            for (const Etape& etape : e.jeu->sequence.seq) {
+                if (etape.sorte == Etape::Sorte::Page) vu.push_back("page " + etape.page);
+                if (etape.sorte == Etape::Sorte::FinNiveau) vu.push_back("résultat");
+                if (etape.sorte != Etape::Sorte::Enigme) continue;
+                EXPECT_TRUE(ids.insert(etape.enigme->id).second) << qui << " : " << etape.enigme->id;
+                vu.push_back(ids.size() <= inclues ? etape.enigme->id : etape.enigme->famille);
+            }
+            EXPECT_EQ(vu, attendu) << qui;
+            // Et jusqu'au bout, par les écrans.
+            for (int garde = 0; garde < 100 && e.jeu->sequence.courante() &&
+                                e.jeu->sequence.courante()->sorte != Etape::Sorte::FinNiveau;
+                 ++garde) {
+                e.attendre(0.4);
+                if (e.jeu->sequence.courante()->sorte == Etape::Sorte::Page) {
+                    ASSERT_TRUE(e.cliquer("Suite  ▶")) << qui;
+                } else {
+                    e.jeu->_suivant();
+                }
+            }
+            e.h.avancer();
+            EXPECT_NE(e.bouton("Rejouer"), nullptr) << qui;
+        }
+    }
+}
