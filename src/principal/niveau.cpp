@@ -1,8 +1,231 @@
 // Jouer un niveau : ses pages et ses énigmes en séquence, puis le résultat et ses étoiles.
-#include "principal/jeu_principal.h"
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
-void JeuPrincipal::_jouer_niveau(int, int) {}
-void JeuPrincipal::_page(const std::string&) {}
-void JeuPrincipal::_resultat() {}
-std::pair<int, int> JeuPrincipal::_niveau_suivant() const { return {-1, -1}; }
-Tache JeuPrincipal::_revelation_etoiles(std::vector<PoigneeFaible<ImageControle>>, int, bool) { co_return; }
+#include "lecture/syllabes.h"
+#include "moteur/arbre/ajusteur.h"
+#include "moteur/arbre/boite.h"
+#include "moteur/arbre/marges.h"
+#include "moteur/arbre/panneau.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/controles/etiquette.h"
+#include "moteur/controles/image_controle.h"
+#include "moteur/systeme/utf8.h"
+#include "presentation/fx.h"
+#include "presentation/pixel.h"
+#include "presentation/sprites.h"
+#include "presentation/ui.h"
+#include "presentation/vuraz.h"
+#include "principal/jeu_principal.h"
+#include "son/son.h"
+
+namespace {
+// La pointe chevauche la bulle de trois pixels d'art : elle cache son bord et y raccorde le sien.
+constexpr float CHEVAUCHEMENT_POINTE = 12;
+
+const Monde* monde_de(const Catalogue& c, int m) {
+    return m >= 0 && m < static_cast<int>(c.mondes.size()) ? &c.mondes[static_cast<std::size_t>(m)] : nullptr;
+}
+
+Couleur couleur_de(const Monde* w) { return w ? w->couleur : UI::ACCENT; }
+
+// Le filtre d'une famille du niveau (`filtre_ortho`, `types_logique`…) ; rien pour une autre famille.
+std::vector<std::string> filtre_famille(const Bloc& niveau, const std::string& cle, const std::string& fam) {
+    if (fam != "ortho" && fam != "logique") return {};
+    return Banque::liste(niveau, cle + "_" + fam);
+}
+
+std::string message_note(int note, int erreurs) {
+    if (note == 1) return "Con/ti/nue, tu vas y ar/ri/ver !";
+    if (note == 2) return "Très bien !";
+    return erreurs == 0 ? "Par/fait, au/cu/ne er/reur !" : "Bra/vo, pres/que sans faute !";
+}
+}  // namespace
+
+void JeuPrincipal::_jouer_niveau(int monde, int niveau) {
+    // 1.
+    const Monde* w = monde_de(catalogue, monde);
+    if (!w) {
+        _mondes();
+        return;
+    }
+    // 2.
+    mode = "niveau";
+    progression.monde_i = monde;
+    niveau_i = std::clamp(niveau, 0, std::max(0, static_cast<int>(w->niveaux.size()) - 1));
+    erreurs_niveau = 0;
+    _sauver();
+    static const Bloc SANS_NIVEAU;
+    const Bloc* trouve = catalogue.niveau(monde, niveau_i);
+    const Bloc& b = trouve ? *trouve : SANS_NIVEAU;
+    // 3-4. Les pages d'ouverture, puis les énigmes nommées qui existent et sont valides.
+    sequence = Sequence{};
+    for (const std::string& t : Banque::vals(b, "texte")) sequence.seq.push_back(Etape::de_page(t));
+    std::set<std::string> ids;
+    for (const std::string& id : Banque::liste(b, "inclure")) {
+        if (const Bloc* e = catalogue.valide_par_id(id)) {
+            sequence.seq.push_back(Etape::d_enigme(*e));
+            ids.insert(e->id);
+        }
+    }
+    // 5-7. Les énigmes tirées, familles à tour de rôle, jamais deux fois la même. Une famille qui
+    // n'a plus rien à donner ne donnera plus rien (les exclusions ne font que grandir) : on ne la
+    // tire plus, et on s'arrête quand toutes en sont là, si grand que soit le nombre demandé.
+    std::vector<std::string> familles = Banque::liste(b, "alterner");
+    if (familles.empty()) familles = {"ortho", "logique"};
+    const std::set<std::string> distinctes(familles.begin(), familles.end());
+    std::set<std::string> epuisees;
+    const long long n = Catalogue::nombre_enigmes(b);
+    for (long long k = 0; k < n && epuisees.size() < distinctes.size(); ++k) {
+        const std::string& fam = familles[static_cast<std::size_t>(k % static_cast<long long>(familles.size()))];
+        if (epuisees.count(fam)) continue;
+        const Bloc* e = _tirer(fam, filtre_famille(b, "filtre", fam), filtre_famille(b, "types", fam), ids);
+        if (!e) {
+            epuisees.insert(fam);
+            continue;
+        }
+        ids.insert(e->id);
+        sequence.seq.push_back(Etape::d_enigme(*e));
+    }
+    // 8-9.
+    for (const std::string& t : Banque::vals(b, "fin")) sequence.seq.push_back(Etape::de_page(t));
+    sequence.seq.push_back(Etape::fin_niveau());
+    sequence.seq_i = 0;
+    _etape();
+}
+
+void JeuPrincipal::_page(const std::string& texte) {
+    const Monde* w = monde_de(catalogue, progression.monde_i);
+    const std::string simple = Syl::plain(texte);
+    // Le nom tel qu'il s'écrit : « vazuvodod » en minuscules n'est pas lui.
+    const bool avec_vazuvodod = simple.find("Vazuvodod") != std::string::npos;
+    // 1-2.
+    _vider(w ? w->decor : "", false);
+    Boite* v = _barre(_titre_niveau(), "◀ Niveaux", [this] { _niveaux(progression.monde_i); });
+    if (!v) return;
+    // 3. Une longue page est réduite pour que « Suite  ▶ » reste à l'écran.
+    auto* ajusteur = v->creer<Ajusteur>({.nom = "page", .v = {.etendre = true}});
+    auto* rangee = ajusteur->creer<BoiteHorizontale>({.ecart = 30, .alignement = Alignement::Centre});
+    Vuraz* vuraz = rangee->creer<Vuraz>(176.f);
+    vuraz->definir_dim_v(Remplissage::Centre);
+    courant.vuraz = vuraz;
+    vuraz->parler(std::clamp(static_cast<double>(Utf8::longueur(simple)) / 22.0, 1.2, 5.0));
+    Son::jouer("page");
+
+    // La pointe à gauche de la bulle, qui la chevauche et se dessine par-dessus : la bulle vient
+    // d'abord, décalée de la largeur de la pointe moins le chevauchement.
+    const auto pointe = Pixel::pointe_bulle(UI::CARTE, UI::BORD.foncee(0.35f));
+    const float largeur_pointe = static_cast<float>(pointe->largeur());
+    auto* bulle_et_pointe = rangee->creer<Marges>({.place = {.nom = "bulle et pointe", .v = {Remplissage::Centre}}});
+    auto* cote = bulle_et_pointe->creer<Marges>(
+        {.marges = {.gauche = largeur_pointe - CHEVAUCHEMENT_POINTE}, .place = {.v = {Remplissage::Centre}}});
+    Panneau* bulle = placer(cote->ajouter(UI::bulle()),
+                            {.v = {Remplissage::Centre}, .taille_min = {avec_vazuvodod ? 780.f : 820.f, 0}});
+    const Vec2 taille_pointe(largeur_pointe, static_cast<float>(pointe->hauteur()));
+    bulle_et_pointe->creer<ImageControle>({.texture = pointe,
+                                           .place = {.nom = "pointe",
+                                                     .h = {Remplissage::Debut},
+                                                     .v = {Remplissage::Centre},
+                                                     .taille_min = taille_pointe,
+                                                     .filtre = FiltreSouris::Ignorer}});
+    if (avec_vazuvodod) rangee->creer<Vuraz>(110.f, "vazuvodod")->definir_dim_v(Remplissage::Fin);
+
+    // 4.
+    auto* pile = bulle->creer<BoiteVerticale>(24);
+    placer(pile->ajouter(UI::texte(texte, 38, false)), {.nom = "texte de la page"});
+    Bouton* suite = placer(pile->ajouter(UI::bouton("Suite  ▶", 30, couleur_de(w))), {.h = {Remplissage::Fin}});
+    suite->appuye.connecter(suite, [this] { _suivant(); });
+
+    // Une page trop longue pour la bulle est réduite : la bulle prend alors toute la largeur, où son
+    // texte passe moins souvent à la ligne et demande moins de réduction. (Avant la première image,
+    // l'écran n'a pas encore de taille : rien à décider.)
+    mettre_en_page();
+    const Vec2 place = ajusteur->taille();
+    if (place.x > 0 && place.y > 0 && rangee->echelle().x < 1)
+        bulle_et_pointe->definir_dim_h(Remplissage::Remplir, true);
+}
+
+void JeuPrincipal::_resultat() {
+    const int m = progression.monde_i, n = niveau_i;
+    const Monde* w = monde_de(catalogue, m);
+    // 1. La note : les fiches de règle ne comptent pas parmi les énigmes.
+    const int nb = std::max(1, _nb_enigmes_seq().first);
+    const int erreurs = erreurs_niveau;
+    const int note = erreurs > nb ? 1 : erreurs > nb / 3 ? 2 : 3;
+    // 2. Les étoiles ne font que monter.
+    const bool fini_avant = progression._monde_termine(catalogue, m);
+    if (const std::string cle = Progression::_cle(catalogue, m, n); !cle.empty())
+        progression.etoiles[cle] = std::max(progression.etoiles_de(catalogue, m, n), note);
+    const bool vient_de_finir = !fini_avant && progression._monde_termine(catalogue, m);
+    _sauver();
+    // 3.
+    _vider(w ? w->decor : "", false);
+    courant.retour = [this, m] { _niveaux(m); };
+    // 4.
+    Boite* col = _colonne_centree(22);
+    if (!col) return;
+    Vuraz* vuraz = col->creer<Vuraz>(140.f);
+    _centrer(vuraz);
+    courant.vuraz = vuraz;
+    const std::string numero = std::to_string(m + 1) + "." + std::to_string(n + 1);
+    col->ajouter(UI::titre("Ni/veau " + numero + " ré/us/si !", 56, true));
+    Boite* rangee = _ligne(col, 18);
+    rangee->definir_nom("étoiles du résultat");
+    std::vector<PoigneeFaible<ImageControle>> etoiles;
+    for (int i = 0; i < 3; ++i) etoiles.emplace_back(rangee->ajouter(Pixel::icone("etoile_vide", 9)));
+    placer(col->ajouter(UI::texte(message_note(note, erreurs), 34, true, UI::DOUX)), {.nom = "message"});
+    if (vient_de_finir)
+        placer(col->ajouter(UI::titre("Le mon/de " + std::to_string(m + 1) + " est ter/mi/né !", 40, true)),
+               {.nom = "monde terminé"});
+
+    Boite* boutons = _ligne(col, 20);
+    const auto [m_suivant, n_suivant] = _niveau_suivant();
+    if (m_suivant >= 0) {
+        Bouton* b = boutons->ajouter(
+            UI::bouton(m_suivant == m ? "Niveau suivant  ▶" : "Monde suivant  ▶", 32, couleur_de(w)));
+        b->appuye.connecter(b, [this, m_suivant, n_suivant] { _jouer_niveau(m_suivant, n_suivant); });
+    }
+    Bouton* rejouer = boutons->ajouter(UI::bouton("Rejouer", 28, UI::OR));
+    rejouer->appuye.connecter(rejouer, [this, m, n] { _jouer_niveau(m, n); });
+    Bouton* niveaux = boutons->ajouter(UI::bouton("Niveaux", 28, UI::DOUX));
+    niveaux->appuye.connecter(niveaux, [this, m] { _niveaux(m); });
+
+    // 5. La révélation vit sur la rangée des étoiles : quitter l'écran l'arrête net.
+    rangee->lancer(_revelation_etoiles(std::move(etoiles), note, note == 3 || vient_de_finir));
+}
+
+std::pair<int, int> JeuPrincipal::_niveau_suivant() const {
+    const int m = progression.monde_i;
+    if (catalogue.niveau(m, niveau_i + 1)) return {m, niveau_i + 1};
+    if (catalogue.niveau(m + 1, 0)) return {m + 1, 0};
+    return {-1, -1};
+}
+
+Tache JeuPrincipal::_revelation_etoiles(std::vector<PoigneeFaible<ImageControle>> etoiles, int note, bool confettis) {
+    // Les trois étoiles montent d'un ton entier à chaque fois (gamme tempérée).
+    static constexpr double HAUTEURS[3] = {1.0, 1.122, 1.26};
+    const auto rangee_partie = [&] {
+        return std::any_of(etoiles.begin(), etoiles.end(), [](const auto& e) { return !e; });
+    };
+    co_await attendre(0.3);
+    const int n = std::clamp(note, 0, std::min(3, static_cast<int>(etoiles.size())));
+    for (int i = 0; i < n; ++i) {
+        co_await attendre(0.38);
+        if (rangee_partie()) co_return;
+        ImageControle* e = etoiles[static_cast<std::size_t>(i)].get();
+        e->definir_texture(Sprites::texture("etoile"));
+        e->definir_pivot_centre();
+        e->definir_echelle({1.6f, 1.6f});
+        e->animer().echelle({1, 1}, 0.25, RETOUR_SORTIE);
+        const Rect r = e->rect_global();
+        Fx::etincelles(Vec2(r.x + r.l / 2, r.y + r.h / 2), 22);
+        Son::jouer("etoile", HAUTEURS[i]);
+        if (Vuraz* v = courant.vuraz.get()) v->content();
+    }
+    co_await attendre(0.3);
+    if (rangee_partie()) co_return;
+    Son::jouer("fanfare");
+    if (confettis) Fx::confettis(taille().x);
+}
