@@ -118,6 +118,35 @@ TEST(Rendu, NeufTranchesGardeSesCoinsATouteTaille) {
     }
 }
 
+// Réduit à une échelle qui n'est pas entière (un ajusteur), un cadre ne laisse aucune fente entre ses
+// neuf parts : chaque bord tombe sur un pixel, le même pour les deux parts qui le partagent.
+TEST(Rendu, UnCadreReduitNeLaissePasDeFente) {
+    ImageRGBA img(12, 12);
+    img.remplir(Couleur::rgb(0x808080));
+    StyleCadre style;
+    style.texture = Texture::depuis_image(img);
+    style.tranches = {4, 4, 4, 4};
+    for (float k : {0.947f, 0.83f, 0.6f, 1.17f}) {
+        for (bool raccourcis : {true, false}) {
+            Harnais h;
+            h.app().rendu()->definir_raccourcis(raccourcis);
+            auto* zone = h.racine().creer<Controle>();
+            zone->definir_rect(Rect(13, 17, 1000, 600));
+            zone->definir_echelle(Vec2(k, k));
+            auto* p = zone->ajouter(std::make_unique<Panneau>(style));
+            p->definir_rect(Rect(31, 23, 517, 211));
+            h.avancer(3);  // un cadre revu est posé une fois : les deux chemins sont dessinés
+            const ImageRGBA cap = h.capture();
+            const Rect g = p->rect_global();
+            const int y = static_cast<int>(g.y + g.h / 2), x = static_cast<int>(g.x + g.l / 2);
+            for (int i = static_cast<int>(std::ceil(g.x)) + 1; i < static_cast<int>(g.x + g.l) - 1; ++i)
+                ASSERT_EQ(cap.pixel_rgba(i, y), GRIS) << k << " x=" << i;
+            for (int j = static_cast<int>(std::ceil(g.y)) + 1; j < static_cast<int>(g.y + g.h) - 1; ++j)
+                ASSERT_EQ(cap.pixel_rgba(x, j), GRIS) << k << " y=" << j;
+        }
+    }
+}
+
 TEST(Rendu, DisquesLissesOuFrancsEtPolygonesCreux) {
     Harnais h(200, 200);  // canevas 1280 × 1280 : échelle 0,15625
     const float k = 1280.0f / 200;

@@ -15,9 +15,14 @@ inline SDL_Color en_sdl(const Couleur& c, float opacite) {
 
 // Le rectangle transformé par une transformation alignée, en coordonnées de sortie (bords dans
 // l'ordre même si l'échelle est négative).
+// Les bords tombent sur des pixels entiers, chacun arrondi à part : deux rectangles qui se touchent
+// se touchent encore en sortie, à toute échelle (sans cela, le rendu tronque position et largeur
+// chacune de son côté, et les neuf parts d'un cadre réduit laissent des fentes entre elles).
 inline SDL_FRect rect_sortie(const Transformation& t, const Rect& r) {
     const Vec2 a = t.appliquer(r.position()), b = t.appliquer(Vec2(r.droite(), r.bas()));
-    return SDL_FRect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 // Efface la cible en cours (transparente) et règle `st` pour y être copiée telle quelle : ni teinte
