@@ -222,7 +222,9 @@ void comptage_bloc(const BlocLu& b, Contexte& cx) {
         }
     // « qui a deux syllabes », « qui n'a pas deux syllabes », « une seule syllabe ».
     if (const auto demande = nombre_demande(consigne)) {
-        const auto [n, nie] = *demande;
+        // Copiés : clang refuse qu'une lambda capture les noms d'une décomposition.
+        const int n = demande->first;
+        const bool nie = demande->second;
         const std::string pourquoi = "la consigne demande " + syllabes(n);
         const auto tous = [&](std::string_view cle, bool egal) {
             morceaux(b, cle, [&](const std::string& m, int ligne) { cx.verifier(m, ligne, n, egal, pourquoi); });

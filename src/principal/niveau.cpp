@@ -181,7 +181,9 @@ void JeuPrincipal::_resultat() {
                {.nom = "monde terminé"});
 
     Boite* boutons = _ligne(col, 20);
-    const auto [m_suivant, n_suivant] = _niveau_suivant();
+    // Deux variables et non une décomposition : clang ne laisse pas une lambda capturer celle-ci.
+    const std::pair<int, int> suivant = _niveau_suivant();
+    const int m_suivant = suivant.first, n_suivant = suivant.second;
     if (m_suivant >= 0) {
         Bouton* b = boutons->ajouter(
             UI::bouton(m_suivant == m ? "Niveau suivant  ▶" : "Monde suivant  ▶", 32, couleur_de(w)));

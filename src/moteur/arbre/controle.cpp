@@ -88,8 +88,9 @@ void Controle::balayer_liberes() {
     while (!g_liberes.empty()) {
         std::vector<std::pair<Controle*, std::weak_ptr<char>>> lot;
         lot.swap(g_liberes);
-        for (const auto& [c, existe] : lot) {
+        for (const auto& [libere, existe] : lot) {
             if (existe.expired()) continue;  // déjà détruit (avec un ancêtre, ou par son propriétaire)
+            Controle* c = libere;
             Controle* parent = c->_parent;
             if (!parent) continue;  // sans parent, il appartient à qui le tient
             auto it = std::find_if(parent->_enfants.begin(), parent->_enfants.end(),
