@@ -16,6 +16,8 @@
 #include "presentation/decor.h"
 #include "presentation/demonstration.h"
 #include "presentation/fx.h"
+#include "presentation/ui.h"
+#include "principal/jeu_principal.h"
 
 namespace {
 
@@ -30,6 +32,40 @@ struct EcranBanc {
 const EcranBanc ECRANS[] = {
     {"demonstration", "", [](Controle& e) { construire_demonstration(e); }},
     {"cadre", "bibliotheque", [](Controle& e) { bancs::construire_tuiles(e, bancs::cadre_tuile()); }},
+};
+
+// Les écrans du jeu, bâtis par le vrai contrôleur (son fond, ses effets) sur le contenu livré.
+struct EcranJeu {
+    const char* nom;
+    void (*construire)(JeuPrincipal& jeu);
+};
+
+// Une énigme de niveau (monde 1, niveau 2) sur son écran.
+void enigme_de_niveau(JeuPrincipal& jeu, const char* id) {
+    jeu.mode = "niveau";
+    jeu.progression.monde_i = 0;
+    jeu.niveau_i = 1;
+    jeu.sequence.seq.clear();
+    if (const Bloc* b = jeu.catalogue.valide_par_id(id)) jeu.sequence.seq.push_back(Etape::d_enigme(*b));
+    jeu.sequence.seq.push_back(Etape::fin_niveau());
+    jeu.sequence.seq_i = 0;
+    jeu._etape();
+}
+
+const EcranJeu ECRANS_JEU[] = {
+    {"titre", [](JeuPrincipal& j) { j._titre(); }},
+    {"niveaux", [](JeuPrincipal& j) { j._niveaux(1); }},
+    {"page", [](JeuPrincipal& j) {
+         j._jouer_niveau(0, 0);  // la première page : Vuraz et Vazuvodod
+     }},
+    {"enigme", [](JeuPrincipal& j) { enigme_de_niveau(j, "son-on-02"); }},
+    {"memoire_16_cartes", [](JeuPrincipal& j) { enigme_de_niveau(j, "mem-13"); }},
+    {"tri_paniers", [](JeuPrincipal& j) { enigme_de_niveau(j, "cat-10"); }},
+    {"resultat_confettis", [](JeuPrincipal& j) {
+         enigme_de_niveau(j, "son-on-02");
+         j.sequence.seq_i = 1;  // l'énigme faite sans faute : trois étoiles et les confettis
+         j._etape();
+     }},
 };
 
 constexpr int SORTIES[][2] = {{1280, 720}, {1920, 1080}};
@@ -77,6 +113,32 @@ void BM_Ecran(benchmark::State& etat, const EcranBanc& e, int l, int h) {
     etat.counters["particules_fx"] = static_cast<double>(fx->parts.size());
 }
 
+// Un écran du jeu : le contrôleur entier, son fond et ses particules, ses effets et 200 de plus.
+void BM_EcranJeu(benchmark::State& etat, const EcranJeu& e, int l, int h) {
+    Harnais harnais(l, h);
+    JeuPrincipal* jeu = harnais.ajouter(std::make_unique<JeuPrincipal>());
+    harnais.avancer(1);
+    Hasard::graine(1);
+    e.construire(*jeu);
+    for (int i = 0; i < 2 * ECHAUFFEMENT; ++i) {  // l'écran apparu, ses tuiles posées
+        bancs::garder_vivantes(*jeu->fx);
+        harnais.avancer(1);
+    }
+    std::vector<double> ms;
+    ms.reserve(IMAGES);
+    const long long envois = Texture::nb_envois();
+    for (auto _ : etat) {
+        bancs::garder_vivantes(*jeu->fx);
+        const auto t0 = Horloge::now();
+        harnais.avancer(1);
+        ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
+    }
+    rapporter(etat, std::move(ms));
+    etat.counters["envois"] = static_cast<double>(Texture::nb_envois() - envois);
+    etat.counters["particules_fond"] = static_cast<double>(jeu->fond->particules().size());
+    etat.counters["particules_fx"] = static_cast<double>(jeu->fx->parts.size());
+}
+
 // Le plancher : une texture de la taille de la sortie copiée telle quelle, sans mélange, puis présentée.
 void BM_Plancher(benchmark::State& etat, int l, int h) {
     Harnais harnais(l, h);
@@ -104,6 +166,10 @@ const bool inscrits = [] {
             ->Unit(benchmark::kMillisecond)->Iterations(IMAGES)->UseRealTime();
         for (const EcranBanc& e : ECRANS)
             benchmark::RegisterBenchmark(("BM_Ecran/" + std::string(e.nom) + "/" + taille).c_str(), BM_Ecran,
+                                         std::cref(e), s[0], s[1])
+                ->Unit(benchmark::kMillisecond)->Iterations(IMAGES)->UseRealTime();
+        for (const EcranJeu& e : ECRANS_JEU)
+            benchmark::RegisterBenchmark(("BM_Ecran/" + std::string(e.nom) + "/" + taille).c_str(), BM_EcranJeu,
                                          std::cref(e), s[0], s[1])
                 ->Unit(benchmark::kMillisecond)->Iterations(IMAGES)->UseRealTime();
     }
