@@ -3,6 +3,7 @@
 
 JeuEssai::JeuEssai(Options o) : h(1280, 720, o.pas) {
     h.definir_dessin(o.dessin);
+    if (!o.reprendre.empty()) donnees.ecrire(std::string(JeuPrincipal::SAUVEGARDE), o.reprendre);
     auto j = std::make_unique<JeuPrincipal>(o.arguments, o.ressources);
     j->progression.sous_harnais_aussi = o.sauvegarde;
     jeu = h.ajouter(std::move(j));

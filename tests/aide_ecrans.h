@@ -17,6 +17,9 @@ struct JeuEssai {
         bool sauvegarde = false;  // lire et écrire le vrai fichier (dans le dossier temporaire)
         bool dessin = false;      // dessiner chaque image (pour regarder les pixels)
         double pas = 1.0 / 60;
+        // Un fichier de progression (son contenu), posé avant le démarrage : le jeu relancé relit
+        // ce qu'un précédent a écrit.
+        std::string reprendre = {};
     };
     JeuEssai() : JeuEssai(Options{}) {}
     explicit JeuEssai(Options o);
