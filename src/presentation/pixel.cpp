@@ -94,3 +94,5 @@ std::unique_ptr<ImageControle> Pixel::icone(const std::string& nom, int echelle)
     i->definir_filtre_souris(FiltreSouris::Ignorer);
     return i;
 }
+
+std::size_t Pixel::nb_en_cache() { return cache().size(); }

@@ -32,6 +32,9 @@ public:
     // Une image neuve (pas gardée) montrant un sprite, taille minimale celle du sprite × echelle.
     static std::unique_ptr<ImageControle> icone(const std::string& nom, int echelle = 3);
 
+    // Pièces gardées (cadres, pointes, sprites agrandis) : elles ne dépendent que des couleurs et
+    // des sprites du jeu, leur nombre se stabilise.
+    static std::size_t nb_en_cache();
     // L'image d'un cadre en pixels d'art : 12 × (12 + relief), coins crantés, bande d'ombre en bas.
     static ImageRGBA image_cadre(const Couleur& fond, const Couleur& bord, int relief, bool lisere);
     // La pointe de bulle en pixels d'art (9 × 7).

@@ -26,9 +26,17 @@ const ImageRGBA& Sprites::image(const std::string& nom) {
 int Sprites::largeur(const std::string& nom) { return image(nom).largeur(); }
 int Sprites::hauteur(const std::string& nom) { return image(nom).hauteur(); }
 
-std::shared_ptr<Texture> Sprites::texture(const std::string& nom) {
+namespace {
+std::map<std::string, std::shared_ptr<Texture>>& textures() {
     static std::map<std::string, std::shared_ptr<Texture>> cache;
-    auto& t = cache[nom];
+    return cache;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Sprites::texture(const std::string& nom) {
+    auto& t = textures()[nom];
     if (!t) t = Texture::depuis_image(image(nom), Filtrage::Proche);
     return t;
 }
+
+std::size_t Sprites::nb_textures() { return textures().size(); }

@@ -22,6 +22,8 @@ public:
     // La texture d'un sprite (un texel par pixel d'art, échantillonnage au plus proche) : le même objet
     // pour tout le reste de la partie.
     static std::shared_ptr<Texture> texture(const std::string& nom);
+    // Textures de sprites gardées (une par nom demandé).
+    static std::size_t nb_textures();
     // Largeur et hauteur en pixels d'art (0 pour un nom inconnu).
     static int largeur(const std::string& nom);
     static int hauteur(const std::string& nom);

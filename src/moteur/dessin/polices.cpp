@@ -20,7 +20,6 @@ namespace {
 
 // Au-delà, on jette la moitié la moins récemment servie : des textes changeants (indices, minuteries)
 // ne doivent pas remplir la mémoire.
-constexpr std::size_t TRAMES_MAX = 3000;
 
 struct CleTrame {
     std::string face, texte;
@@ -75,7 +74,7 @@ std::string chemin_face(const std::string& face) {
 }
 
 void elaguer(Etat& e) {
-    if (e.trames.size() <= TRAMES_MAX) return;
+    if (e.trames.size() <= Polices::TRAMES_MAX) return;
     std::vector<std::uint64_t> usages;
     usages.reserve(e.trames.size());
     for (const auto& [cle, v] : e.trames) usages.push_back(v.usage);

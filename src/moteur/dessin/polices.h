@@ -53,6 +53,8 @@ public:
 
     // Nombre de textes tramés depuis le départ : une image stable n'en trame aucun.
     static std::uint64_t nb_tramages();
+    // Au-delà, les textes les moins servis quittent le cache.
+    static constexpr std::size_t TRAMES_MAX = 3000;
     // Nombre de textes gardés en cache.
     static std::size_t nb_trames();
     // Oublie les textes tramés (les fontes restent ouvertes) : un banc y mesure le premier dessin.

@@ -12,9 +12,20 @@ long long g_envois = 0;
 SDL_ScaleMode mode_sdl(Filtrage f) { return f == Filtrage::Proche ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
 }  // namespace
 
-Texture::Texture(ImageRGBA image, Filtrage f) : _image(std::move(image)), _version(++g_derniere_version), _filtrage(f) {}
+namespace {
+long long g_vivantes = 0;
+}
 
-Texture::~Texture() { _lacher(); }
+Texture::Texture(ImageRGBA image, Filtrage f) : _image(std::move(image)), _version(++g_derniere_version), _filtrage(f) {
+    ++g_vivantes;
+}
+
+Texture::~Texture() {
+    --g_vivantes;
+    _lacher();
+}
+
+long long Texture::nb_vivantes() { return g_vivantes; }
 
 void Texture::_lacher() {
     if (_tex && Rendu::generation_vivante(_generation)) SDL_DestroyTexture(_tex);

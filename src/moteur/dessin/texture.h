@@ -46,6 +46,8 @@ public:
     // Images envoyées au pilote depuis le départ, toutes textures confondues : une image stable n'en
     // envoie aucune.
     static long long nb_envois();
+    // Textures vivantes (pour vérifier qu'une longue partie n'en laisse pas traîner).
+    static long long nb_vivantes();
 
 private:
     // Rend la texture SDL à son rendu s'il vit encore (un rendu détruit a emporté les siennes).

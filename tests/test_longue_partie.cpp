@@ -1,0 +1,122 @@
+// Une longue partie, sur l'horloge virtuelle : tous les niveaux, puis 300 énigmes d'entraînement et
+// de révision et cinq séances du jour, avec des fautes de temps en temps. À la fin, le fichier garde
+// ce qui a été joué, et il ne reste pas plus de contrôles, d'attentes ni de textures qu'au titre
+// après le premier niveau ; chaque cache reste dans sa borne.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "aide_joueur_jeu.h"
+#include "moteur/dessin/polices.h"
+#include "moteur/dessin/texture.h"
+#include "moteur/systeme/hasard.h"
+#include "presentation/pixel.h"
+#include "presentation/sprites.h"
+
+namespace {
+// Ce qui vit dans les arbres de l'application, et les textures hors des caches de toute la partie.
+struct Bilan {
+    long long controles = 0, attentes = 0, taches = 0, animations = 0, textures = 0;
+
+    static Bilan mesurer(Harnais& h) {
+        Bilan b;
+        b.controles = Controle::nb_vivants();
+        for (Controle* arbre : h.app().arbres())
+            parcourir_arbre(*arbre, [&](Controle& c) {
+                b.attentes += static_cast<long long>(c.nb_minuteries());
+                b.taches += static_cast<long long>(c.nb_taches());
+                b.animations += static_cast<long long>(c.nb_animations());
+                return true;
+            });
+        b.textures = Texture::nb_vivantes() - static_cast<long long>(Polices::nb_trames() + Pixel::nb_en_cache() +
+                                                                     Sprites::nb_textures());
+        return b;
+    }
+};
+
+std::ostream& operator<<(std::ostream& o, const Bilan& b) {
+    return o << b.controles << " contrôles, " << b.attentes << " attentes, " << b.taches << " tâches, " << b.animations
+             << " animations, " << b.textures << " textures";
+}
+
+// Au titre, le temps que les animations d'arrivée finissent.
+Bilan au_titre(JeuEssai& e) {
+    e.jeu->_titre();
+    e.attendre(3.0);
+    Bilan b = Bilan::mesurer(e.h);
+    // Le bouton de révision ne se montre que s'il y a des énigmes à revoir : on ne le compte pas.
+    for (Controle* c : e.h.tous<Controle>())
+        if (c->nom().starts_with("bouton Révision")) --b.controles;
+    return b;
+}
+}  // namespace
+
+TEST(LonguePartie, RienNeTraineEtToutEstSauve) {
+    Hasard::graine(21);
+    JeuEssai e({.sauvegarde = true});
+    JoueurJeu joueur{e};
+    joueur.fautes = [](int n) { return n % 5 == 3 ? 1 : 0; };
+    const Catalogue& cat = e.jeu->catalogue;
+
+    // Le premier niveau, puis le bilan de référence au titre.
+    e.jeu->_jouer_niveau(0, 0);
+    ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << joueur.probleme;
+    const Bilan reference = au_titre(e);
+
+    // Tous les autres niveaux.
+    for (int m = 0; m < static_cast<int>(cat.mondes.size()); ++m)
+        for (int n = 0; n < static_cast<int>(cat.mondes[static_cast<std::size_t>(m)].niveaux.size()); ++n) {
+            if (m == 0 && n == 0) continue;
+            e.jeu->_jouer_niveau(m, n);
+            ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << cat.niveau(m, n)->source << " : " << joueur.probleme;
+        }
+
+    // 300 énigmes d'entraînement et de révision : l'entraînement tant qu'il en faut, puis la
+    // révision jusqu'à ce qu'elle s'arrête d'elle-même (plus rien à revoir), et encore.
+    const int avant = joueur.enigmes_jouees;
+    int revisions = 0;
+    while (joueur.enigmes_jouees - avant < 300) {
+        if (!e.jeu->progression.a_revoir.empty() && revisions < 3) {
+            ++revisions;
+            e.jeu->_titre();
+            e.jeu->_revision();
+            for (int i = 0; i < 80 && joueur.ecran() == "enigme"; ++i) ASSERT_TRUE(joueur.jouer_ecran()) << joueur.probleme;
+        } else {
+            e.jeu->_titre();  // comme l'enfant : l'entraînement part du titre, qui efface le filtre de révision
+            e.jeu->_entrainement(revisions % 2 ? "ortho" : "");
+            for (int i = 0; i < 60 && joueur.enigmes_jouees - avant < 300; ++i)
+                ASSERT_TRUE(joueur.jouer_ecran()) << joueur.probleme;
+        }
+    }
+    EXPECT_GT(revisions, 0);
+
+    // Cinq séances du jour.
+    const int seances = e.jeu->progression.seances;
+    for (int s = 0; s < 5; ++s) {
+        e.jeu->_titre();
+        e.jeu->_seance();
+        ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << joueur.probleme;
+        ASSERT_EQ(joueur.ecran(), "fin seance");
+    }
+    EXPECT_EQ(e.jeu->progression.seances, seances + 5);
+
+    // Ce qui a été joué est dans le fichier.
+    const auto fichier = nlohmann::json::parse(e.donnees.lire("progression.cfg"));
+    EXPECT_EQ(fichier["partie"]["seances"], seances + 5);
+    EXPECT_EQ(fichier["partie"]["etoiles"].size(), 28u);
+    EXPECT_EQ(fichier["partie"]["a_revoir"].size(), e.jeu->progression.a_revoir.size());
+
+    // Et rien ne traîne : autant qu'au titre après le premier niveau.
+    const Bilan fin = au_titre(e);
+    EXPECT_EQ(fin.controles, reference.controles) << "référence : " << reference << " ; fin : " << fin;
+    EXPECT_EQ(fin.attentes, reference.attentes);
+    EXPECT_EQ(fin.taches, reference.taches);
+    EXPECT_EQ(fin.animations, reference.animations);
+    EXPECT_EQ(fin.textures, reference.textures);
+    EXPECT_LE(Polices::nb_trames(), Polices::TRAMES_MAX);
+    std::printf("Énigmes jouées : %d ; fautes : %d ; au titre : %s\n", joueur.enigmes_jouees, joueur.rates,
+                (std::ostringstream() << fin).str().c_str());
+}
