@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../tests/aide_progression.h"
+#include "aide_progression.h"
 
 namespace {
 // Une partie bien avancée : 20 mondes de 10 niveaux, 300 énigmes à revoir, 40 règles vues.

@@ -18,6 +18,11 @@ struct JoueurJeu {
     bool jouer_ecran();
     // Joue jusqu'à un écran de résultat (de niveau ou de séance), ou jusqu'au titre.
     bool jouer_jusqu_au_resultat(int ecrans_max = 200);
+    // Une longue partie : le premier niveau (puis `apres_premier`), tous les autres, `enigmes`
+    // énigmes d'entraînement et de révision (passées par le titre, comme un enfant), puis `seances`
+    // séances du jour. Faux au premier écran qui ne se joue pas (voir `probleme`).
+    bool longue_partie(int enigmes, int seances, const std::function<void()>& apres_premier = {});
+    int revisions = 0;
     // L'écran en cours : "page", "enigme", "regle" (l'écran de règle après une victoire),
     // "resultat", "fin seance", "titre" ou "autre".
     std::string ecran() const;

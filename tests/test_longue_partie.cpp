@@ -59,48 +59,10 @@ TEST(LonguePartie, RienNeTraineEtToutEstSauve) {
     JeuEssai e({.sauvegarde = true});
     JoueurJeu joueur{e};
     joueur.fautes = [](int n) { return n % 5 == 3 ? 1 : 0; };
-    const Catalogue& cat = e.jeu->catalogue;
-
-    // Le premier niveau, puis le bilan de référence au titre.
-    e.jeu->_jouer_niveau(0, 0);
-    ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << joueur.probleme;
-    const Bilan reference = au_titre(e);
-
-    // Tous les autres niveaux.
-    for (int m = 0; m < static_cast<int>(cat.mondes.size()); ++m)
-        for (int n = 0; n < static_cast<int>(cat.mondes[static_cast<std::size_t>(m)].niveaux.size()); ++n) {
-            if (m == 0 && n == 0) continue;
-            e.jeu->_jouer_niveau(m, n);
-            ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << cat.niveau(m, n)->source << " : " << joueur.probleme;
-        }
-
-    // 300 énigmes d'entraînement et de révision : l'entraînement tant qu'il en faut, puis la
-    // révision jusqu'à ce qu'elle s'arrête d'elle-même (plus rien à revoir), et encore.
-    const int avant = joueur.enigmes_jouees;
-    int revisions = 0;
-    while (joueur.enigmes_jouees - avant < 300) {
-        if (!e.jeu->progression.a_revoir.empty() && revisions < 3) {
-            ++revisions;
-            e.jeu->_titre();
-            e.jeu->_revision();
-            for (int i = 0; i < 80 && joueur.ecran() == "enigme"; ++i) ASSERT_TRUE(joueur.jouer_ecran()) << joueur.probleme;
-        } else {
-            e.jeu->_titre();  // comme l'enfant : l'entraînement part du titre, qui efface le filtre de révision
-            e.jeu->_entrainement(revisions % 2 ? "ortho" : "");
-            for (int i = 0; i < 60 && joueur.enigmes_jouees - avant < 300; ++i)
-                ASSERT_TRUE(joueur.jouer_ecran()) << joueur.probleme;
-        }
-    }
-    EXPECT_GT(revisions, 0);
-
-    // Cinq séances du jour.
     const int seances = e.jeu->progression.seances;
-    for (int s = 0; s < 5; ++s) {
-        e.jeu->_titre();
-        e.jeu->_seance();
-        ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << joueur.probleme;
-        ASSERT_EQ(joueur.ecran(), "fin seance");
-    }
+    Bilan reference;
+    ASSERT_TRUE(joueur.longue_partie(300, 5, [&] { reference = au_titre(e); })) << joueur.probleme;
+    EXPECT_GT(joueur.revisions, 0);
     EXPECT_EQ(e.jeu->progression.seances, seances + 5);
 
     // Ce qui a été joué est dans le fichier.

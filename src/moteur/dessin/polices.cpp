@@ -43,6 +43,7 @@ struct HacheTrame {
 struct EntreeTrame {
     TexteTrame trame;
     std::uint64_t usage = 0;
+    long long pixels = 0;  // de son image (la texture en garde une copie au rendu)
 };
 
 struct Etat {
@@ -54,6 +55,7 @@ struct Etat {
     std::unordered_map<CleTrame, EntreeTrame, HacheTrame> trames;
     std::uint64_t horloge = 0;
     std::uint64_t nb_tramages = 0;
+    long long pixels = 0;  // de toutes les images gardées
 };
 
 // Jamais détruit : les textures ne doivent pas survivre à SDL dans les destructeurs statiques.
@@ -73,8 +75,10 @@ std::string chemin_face(const std::string& face) {
     return Fichiers::ressource(face);
 }
 
+// Trop de textes, ou trop de pixels : la moitié la moins servie part. Une longue partie montre des
+// milliers de textes différents ; sans borne en pixels, le cache seul ferait grossir le jeu.
 void elaguer(Etat& e) {
-    if (e.trames.size() <= Polices::TRAMES_MAX) return;
+    if (e.trames.size() <= Polices::TRAMES_MAX && e.pixels <= Polices::PIXELS_TRAMES_MAX) return;
     std::vector<std::uint64_t> usages;
     usages.reserve(e.trames.size());
     for (const auto& [cle, v] : e.trames) usages.push_back(v.usage);
@@ -83,6 +87,7 @@ void elaguer(Etat& e) {
     const std::uint64_t seuil = *milieu;
     for (auto it = e.trames.begin(); it != e.trames.end();) {
         if (it->second.usage < seuil) {
+            e.pixels -= it->second.pixels;
             it = e.trames.erase(it);
         } else {
             ++it;
@@ -295,6 +300,8 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
             entree.trame.largeur = static_cast<float>(img.largeur()) * k;
             entree.trame.hauteur = static_cast<float>(img.hauteur()) * k;
             entree.trame.contour = static_cast<float>(contour_px) * k;
+            entree.pixels = static_cast<long long>(img.largeur()) * img.hauteur();
+            e.pixels += entree.pixels;
             entree.trame.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
         }
         it = e.trames.emplace(std::move(cle), std::move(entree)).first;
@@ -307,11 +314,17 @@ std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
 
 std::size_t Polices::nb_trames() { return etat().trames.size(); }
 
-void Polices::vider_trames() { etat().trames.clear(); }
+long long Polices::pixels_trames() { return etat().pixels; }
+
+void Polices::vider_trames() {
+    etat().trames.clear();
+    etat().pixels = 0;
+}
 
 void Polices::fermer() {
     Etat& e = etat();
     e.trames.clear();
+    e.pixels = 0;
     for (auto& [cle, f] : e.fontes) TTF_CloseFont(f);
     e.fontes.clear();
     e.absentes.clear();

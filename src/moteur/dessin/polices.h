@@ -55,6 +55,9 @@ public:
     static std::uint64_t nb_tramages();
     // Au-delà, les textes les moins servis quittent le cache.
     static constexpr std::size_t TRAMES_MAX = 3000;
+    static constexpr long long PIXELS_TRAMES_MAX = 4ll << 20;  // 16 Mo d'images (autant au rendu)
+    // Pixels des textes gardés.
+    static long long pixels_trames();
     // Nombre de textes gardés en cache.
     static std::size_t nb_trames();
     // Oublie les textes tramés (les fontes restent ouvertes) : un banc y mesure le premier dessin.

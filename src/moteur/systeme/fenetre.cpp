@@ -20,6 +20,24 @@ bool ecran_absent(std::string& erreur) {
     return true;
 }
 
+// Un OpenGL qui dessine lui-même sur le processeur (llvmpipe, softpipe : machines virtuelles, écrans
+// virtuels, vieux postes sans pilote) coûte bien plus cher que le rendu logiciel de SDL pour le même
+// pixel art : près de deux cœurs sur un écran qui s'anime, contre un cinquième. Le contexte du rendu
+// qu'on vient de créer est le contexte courant : on lui demande son nom.
+bool opengl_logiciel(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto lire = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!lire) return false;
+    constexpr unsigned int GL_RENDERER = 0x1F01;
+    const auto* nom = reinterpret_cast<const char*>(lire(GL_RENDERER));
+    if (!nom) return false;
+    for (const char* logiciel : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (std::strstr(nom, logiciel)) return true;
+    return false;
+}
+
 }  // namespace
 
 Fenetre::~Fenetre() {
@@ -41,6 +59,13 @@ bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
     _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_ACCELERATED | synchro);
     if (!_rendu) _rendu = SDL_CreateRenderer(_fenetre, -1, synchro);  // sans accélération, tant pis
     if (!_rendu) _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_SOFTWARE);
+    // Un OpenGL sur le processeur cède la place au rendu logiciel de SDL, sauf si l'on a demandé un
+    // rendu précis (SDL_RENDER_DRIVER).
+    const char* demande = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (_rendu && !(demande && *demande) && opengl_logiciel(_rendu)) {
+        SDL_DestroyRenderer(_rendu);
+        _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!_rendu) {
         erreur = std::string("Rendu impossible : ") + SDL_GetError();
         return false;
