@@ -31,11 +31,11 @@ void BM_LonguePartie(benchmark::State& etat) {
         double apres_premier = 0;
         const bool ok = joueur.longue_partie(300, 5, [&] {
             e.jeu->_titre();
-            e.attendre(3.0);
+            e.attendre(12.0);  // au titre, les caches n'ont plus que ce qu'il montre
             apres_premier = memoire_mo("VmRSS");
         });
         e.jeu->_titre();
-        e.attendre(3.0);
+        e.attendre(12.0);
         if (!ok) {
             etat.SkipWithError(joueur.probleme.c_str());
             return;

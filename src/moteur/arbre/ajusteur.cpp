@@ -56,5 +56,6 @@ void Ajusteur::_disposer() {
         if (k > 0) k = std::min({k, place.x / t.x, place.y / t.y});
         c->definir_pivot(t / 2);
         c->definir_echelle(Vec2(k, k));
+        c->definir_trame_a_l_echelle(true);
     }
 }

@@ -347,7 +347,8 @@ Rect Controle::rect_global() const {
 
 void Controle::dessiner_arbre(Rendu& r) {
     if (!_visible || _libere || _opacite <= 0) return;
-    r.empiler(transformation_locale(), _opacite);
+    const float tramage = _trame_a_l_echelle ? std::sqrt(std::fabs(_echelle.x * _echelle.y)) : 1.0f;
+    r.empiler(transformation_locale(), _opacite, tramage > 0 ? tramage : 1.0f);
     _dessiner(r);
     for (std::size_t i = 0; i < _enfants.size(); ++i) _enfants[i]->dessiner_arbre(r);
     _dessiner_dessus(r);

@@ -158,6 +158,9 @@ public:
     }
     // Garde le pivot au centre, même quand la taille change.
     void definir_pivot_centre(bool oui = true);
+    // Son échelle est durable (un ajusteur la pose, pas une animation) : les textes dessous se
+    // trament à cette échelle, nets et sans agrandissement à la copie.
+    void definir_trame_a_l_echelle(bool oui) { _trame_a_l_echelle = oui; }
     float rotation() const { return _rotation; }
     void definir_rotation(float radians) { _rotation = radians; }
     // Décalage de dessin (secousses, glissements) : ne touche pas à la mise en page.
@@ -307,6 +310,7 @@ private:
     Vec2 _echelle{1, 1};
     Vec2 _pivot;
     bool _pivot_centre = false;
+    bool _trame_a_l_echelle = false;
     float _rotation = 0;
     Vec2 _decalage;
 

@@ -43,6 +43,7 @@ struct HacheTrame {
 struct EntreeTrame {
     TexteTrame trame;
     std::uint64_t usage = 0;
+    std::uint64_t tour = 0;  // le dernier tour d'oubli où il a servi
     long long pixels = 0;  // de son image (la texture en garde une copie au rendu)
 };
 
@@ -56,6 +57,7 @@ struct Etat {
     std::uint64_t horloge = 0;
     std::uint64_t nb_tramages = 0;
     long long pixels = 0;  // de toutes les images gardées
+    std::uint64_t tour = 0;
 };
 
 // Jamais détruit : les textures ne doivent pas survivre à SDL dans les destructeurs statiques.
@@ -307,6 +309,7 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
         it = e.trames.emplace(std::move(cle), std::move(entree)).first;
     }
     it->second.usage = ++e.horloge;
+    it->second.tour = e.tour;
     return it->second.trame;
 }
 
@@ -315,6 +318,20 @@ std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
 std::size_t Polices::nb_trames() { return etat().trames.size(); }
 
 long long Polices::pixels_trames() { return etat().pixels; }
+
+void Polices::oublier_les_anciennes() {
+    Etat& e = etat();
+    if (++e.tour < TOURS_SANS_USAGE) return;
+    const std::uint64_t seuil = e.tour - TOURS_SANS_USAGE;
+    for (auto it = e.trames.begin(); it != e.trames.end();) {
+        if (it->second.tour < seuil) {
+            e.pixels -= it->second.pixels;
+            it = e.trames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 void Polices::vider_trames() {
     etat().trames.clear();

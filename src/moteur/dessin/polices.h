@@ -58,6 +58,11 @@ public:
     static constexpr long long PIXELS_TRAMES_MAX = 4ll << 20;  // 16 Mo d'images (autant au rendu)
     // Pixels des textes gardés.
     static long long pixels_trames();
+    // Oublie les textes que personne n'a demandés depuis TOURS_SANS_USAGE appels (le rendu l'appelle
+    // toutes les 60 images : une dizaine de secondes) ; une étiquette montrée garde sa texture, seul
+    // le cache s'en défait.
+    static void oublier_les_anciennes();
+    static constexpr std::uint64_t TOURS_SANS_USAGE = 10;
     // Nombre de textes gardés en cache.
     static std::size_t nb_trames();
     // Oublie les textes tramés (les fontes restent ouvertes) : un banc y mesure le premier dessin.

@@ -1,6 +1,8 @@
 // Rendu : primitives transformées ; rectangles alignés par le chemin rapide, le reste en triangles.
 #include "moteur/dessin/rendu.h"
 
+#include "moteur/dessin/polices.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -110,11 +112,14 @@ void Rendu::renouveler() {
     generations_vivantes().insert(_generation);
 }
 
-float Rendu::echelle_pixels() const { return _base.echelle_moyenne(); }
+float Rendu::echelle_pixels() const { return _base.echelle_moyenne() * _pile.back().tramage; }
 
 void Rendu::commencer(const Couleur& fond) {
     _en_empreinte = false;
-    if (++_image % 60 == 0) _cadres.elaguer(_image);
+    if (++_image % 60 == 0) {
+        _cadres.elaguer(_image);
+        Polices::oublier_les_anciennes();
+    }
     _pile.assign(1, Etage{_base, 1});
     SDL_SetRenderDrawColor(_r, fond.r8(), fond.g8(), fond.b8(), fond.a8());
     SDL_RenderClear(_r);
@@ -135,9 +140,9 @@ void Rendu::_melanger(const void* octets, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) _empreinte = (_empreinte ^ p[i]) * 1099511628211ull;
 }
 
-void Rendu::empiler(const Transformation& t, float opacite) {
+void Rendu::empiler(const Transformation& t, float opacite, float tramage) {
     const Etage& haut = _pile.back();
-    _pile.push_back(Etage{haut.t * t, haut.opacite * std::clamp(opacite, 0.0f, 1.0f)});
+    _pile.push_back(Etage{haut.t * t, haut.opacite * std::clamp(opacite, 0.0f, 1.0f), haut.tramage * tramage});
 }
 
 void Rendu::depiler() {
@@ -233,13 +238,19 @@ void Rendu::texture(Texture& tex, const Rect& source, const Rect& dest, const Co
     if (t.alignee()) {
         SDL_Texture* st = tex.sdl(*this);
         if (!st) return;
-        const SDL_FRect f = rect_sortie(t, dest);
+        SDL_FRect f = rect_sortie(t, dest);
         if (f.w <= 0 || f.h <= 0) return;
         const SDL_Rect s{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.l),
                          static_cast<int>(source.h)};
         const SDL_Color c = en_sdl(teinte, opacite());
         // Lissée, une partie lit aussi ses voisins : on ne se fie alors qu'à l'image entière.
         const bool proche = tex.filtrage() == Filtrage::Proche;
+        // Un texte tramé à sa taille réelle tombe à un pixel près de sa place : copié tel quel, il
+        // reste net (et la copie sans agrandissement coûte bien moins).
+        if (!proche && std::fabs(f.w - static_cast<float>(s.w)) <= 1 && std::fabs(f.h - static_cast<float>(s.h)) <= 1) {
+            f.w = static_cast<float>(s.w);
+            f.h = static_cast<float>(s.h);
+        }
         // Une partie d'une seule couleur est un rectangle plein : la même couleur, modulée comme le
         // ferait la copie, sur les mêmes pixels (le rendu tronque pareil ; sous un pixel, il n'y en a pas).
         std::uint32_t unie = 0;

@@ -60,7 +60,9 @@ public:
     std::uint64_t empreinte() const { return _empreinte; }
 
     // --- Pile
-    void empiler(const Transformation& t, float opacite = 1);
+    // `tramage` : une échelle durable (celle d'un ajusteur) que les textes dessous prennent pour se
+    // tramer à leur taille réelle, nets et copiés sans agrandissement.
+    void empiler(const Transformation& t, float opacite = 1, float tramage = 1);
     void depiler();
     const Transformation& transformation() const { return _pile.back().t; }
     float opacite() const { return _pile.back().opacite; }
@@ -87,6 +89,7 @@ private:
     struct Etage {
         Transformation t;
         float opacite = 1;
+        float tramage = 1;  // l'échelle à laquelle tramer les textes, en plus de celle de la base
     };
     // En empreinte seulement : mêle l'opération, le repère, l'opacité et ces valeurs ; vrai si
     // l'appel doit s'arrêter là (rien à dessiner).

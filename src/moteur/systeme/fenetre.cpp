@@ -2,6 +2,8 @@
 #include "moteur/systeme/fenetre.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -38,6 +40,28 @@ bool opengl_logiciel(SDL_Renderer* r) {
     return false;
 }
 
+// Un serveur X sans DRI (Xvfb, bien des machines virtuelles, un bureau à distance) n'offre aucun
+// OpenGL matériel : SDL y créerait un OpenGL sur le processeur, qui coûte cent millisecondes à
+// démarrer avant d'être écarté ci-dessus. On le demande au serveur par la bibliothèque X que SDL a
+// déjà chargée (pas de lien de plus) ; en cas de doute, on laisse SDL choisir.
+bool x11_sans_dri(SDL_Window* w) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return false;
+    using Requete = int (*)(void*, const char*, int*, int*, int*);
+    const auto demander = reinterpret_cast<Requete>(dlsym(x11, "XQueryExtension"));
+    bool sans = false;
+    if (demander) {
+        int op = 0, ev = 0, err = 0;
+        sans = !demander(info.info.x11.display, "DRI3", &op, &ev, &err) &&
+               !demander(info.info.x11.display, "DRI2", &op, &ev, &err);
+    }
+    dlclose(x11);
+    return sans;
+}
+
 }  // namespace
 
 Fenetre::~Fenetre() {
@@ -56,13 +80,15 @@ bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
         return false;
     }
     const Uint32 synchro = o.synchro_verticale ? SDL_RENDERER_PRESENTVSYNC : 0;
-    _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_ACCELERATED | synchro);
+    const char* demande = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool choix_libre = !(demande && *demande);
+    if (choix_libre && x11_sans_dri(_fenetre)) _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_SOFTWARE);
+    if (!_rendu) _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_ACCELERATED | synchro);
     if (!_rendu) _rendu = SDL_CreateRenderer(_fenetre, -1, synchro);  // sans accélération, tant pis
     if (!_rendu) _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_SOFTWARE);
     // Un OpenGL sur le processeur cède la place au rendu logiciel de SDL, sauf si l'on a demandé un
     // rendu précis (SDL_RENDER_DRIVER).
-    const char* demande = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (_rendu && !(demande && *demande) && opengl_logiciel(_rendu)) {
+    if (_rendu && choix_libre && opengl_logiciel(_rendu)) {
         SDL_DestroyRenderer(_rendu);
         _rendu = SDL_CreateRenderer(_fenetre, -1, SDL_RENDERER_SOFTWARE);
     }
