@@ -4,6 +4,8 @@
 // de l'après-premier-niveau (rien ne s'accumule), le plus haut sous 150 Mo.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -16,6 +18,7 @@
 namespace {
 // Une ligne de /proc/self/status, en Mo (VmRSS : maintenant ; VmHWM : le plus haut jusqu'ici).
 double memoire_mo(const std::string& cle) {
+    if (cle == "VmRSS") malloc_trim(0);  // ce que l'allocateur garde sans s'en servir ne compte pas
     std::ifstream f("/proc/self/status");
     for (std::string ligne; std::getline(f, ligne);)
         if (ligne.rfind(cle + ":", 0) == 0) return std::stod(ligne.substr(cle.size() + 1)) / 1024.0;

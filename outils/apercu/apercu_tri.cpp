@@ -1,5 +1,6 @@
-// Aperçus du tri (au départ, avec des mots rangés, résolu) et de la fiche de règle.
+// Aperçus du tri (au départ, avec des mots rangés, résolu), de la fiche de règle et du quiz.
 #include "apercu_enigmes.h"
+#include "jeux/jeux.h"
 #include "jeux/tri.h"
 #include "jeux/tuile.h"
 #include "registre_apercus.h"
@@ -30,5 +31,21 @@ const bool regle_fin = RegistreApercus::inscrire({"regle_resolu", [](Harnais& h)
             h.cliquer(b->rect_global().centre());
             h.avancer(10);
         }
+}});
+}  // namespace
+
+// Le quiz aussi, au départ et résolu : le modèle des énigmes à choix.
+namespace {
+const bool quiz_depart = RegistreApercus::inscrire({"quiz_depart", [](Harnais& h) { poser_enigme(h, bloc_livre("quiz", 3)); }});
+const bool quiz_resolu = RegistreApercus::inscrire({"quiz_resolu", [](Harnais& h) {
+    const Bloc b = bloc_livre("quiz", 3);
+    if (JeuBase* j = poser_enigme(h, b))
+        for (Tuile* t : tuiles_de(j))
+            if (t->valeur == Jeux::simple(Banque::val(b, "bon"))) {
+                presser_tuile(h, t);
+                h.avancer(40);
+                h.deplacer(Vec2(5, 5));
+                break;
+            }
 }});
 }  // namespace
