@@ -15,3 +15,10 @@ Bouton* JeuEssai::bouton(const std::string& legende) {
         if (b->visible_dans_arbre()) return b;
     return nullptr;
 }
+
+std::string ressources_essai(const std::vector<std::pair<std::string, std::string>>& fichiers) {
+    static std::vector<std::unique_ptr<DossierTemp>> gardes;
+    auto& d = gardes.emplace_back(std::make_unique<DossierTemp>());
+    for (const auto& [chemin, contenu] : fichiers) d->ecrire(chemin, contenu);
+    return d->chemin();
+}

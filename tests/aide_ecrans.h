@@ -2,6 +2,7 @@
 // contenu livré (ou un dossier d'essai), la progression dans un dossier temporaire si on la veut.
 #pragma once
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "moteur/controles/bouton.h"
 #include "moteur/systeme/harnais.h"
 #include "principal/jeu_principal.h"
+
+// Un dossier de ressources d'essai (chemin relatif → contenu), écrit une fois et gardé jusqu'à la fin
+// du programme ; rend son chemin, à passer en `.ressources`.
+std::string ressources_essai(const std::vector<std::pair<std::string, std::string>>& fichiers);
 
 struct JeuEssai {
     struct Options {

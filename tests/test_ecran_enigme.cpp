@@ -9,7 +9,7 @@
 #include <map>
 #include <string_view>
 
-#include "aide_ecrans.h"
+#include "aide_ecran_enigme.h"
 #include "aide_jeux.h"
 #include "jeux/jeux.h"
 #include "jeux/tuile.h"
@@ -104,60 +104,14 @@ const std::string GRANDES = "=== memoire\nid: m-seize\ntags: son-a\n"
 
 // Le contenu d'essai, écrit une fois pour tout le programme.
 const std::string& ressources() {
-    static const DossierTemp dossier;
-    static const bool ecrit = [] {
-        dossier.ecrire("enigmes/essai_ecran.txt", std::string(ENIGMES) + "\n" + GRANDES);
-        dossier.ecrire("mondes/1_essai.txt", MONDE);
-        return true;
-    }();
-    (void)ecrit;
-    return dossier.chemin();
+    static const std::string d =
+        ressources_essai({{"enigmes/essai_ecran.txt", std::string(ENIGMES) + "\n" + GRANDES}, {"mondes/1_essai.txt", MONDE}});
+    return d;
 }
 
-JeuEssai::Options options(bool sauvegarde) {
-    JeuEssai::Options o;
-    o.ressources = ressources();
-    o.sauvegarde = sauvegarde;
-    return o;
-}
-
-struct Essai : JeuEssai {
-    // Le jeu tire sa graine de l'horloge en démarrant : ici, les mêmes tirages à chaque fois.
-    explicit Essai(bool sauvegarde = false) : JeuEssai(options(sauvegarde)) { Hasard::graine(7); }
-
-    const Bloc& bloc(const std::string& id) const { return *jeu->catalogue.valide_par_id(id); }
-    // Ces énigmes en séquence dans ce mode, la première à l'écran, ses tuiles apparues.
-    void jouer(const std::string& mode, const std::vector<std::string>& ids) {
-        jeu->mode = mode;
-        jeu->progression.monde_i = 0;
-        jeu->niveau_i = 0;
-        jeu->sequence.seq.clear();
-        for (const std::string& id : ids) jeu->sequence.seq.push_back(Etape::d_enigme(bloc(id)));
-        jeu->sequence.seq_i = 0;
-        jeu->_etape();
-        attendre(1.0);
-    }
-    JeuBase* enigme() const { return jeu->courant.jeu.get(); }
-    // Une tuile de l'énigme à l'écran qui se presse, la bonne ou une mauvaise.
-    Tuile* tuile(bool juste) const {
-        if (!enigme()) return nullptr;
-        const std::string bon = Jeux::simple(Banque::val(enigme()->e, "bon"));
-        for (Tuile* t : tous_dans<Tuile>(*enigme()))
-            if (t->cliquable && (t->valeur == bon) == juste) return t;
-        return nullptr;
-    }
-    // Une mauvaise tuile (un quiz la laisse « faux » : chaque faute en prend une autre), puis un temps.
-    bool faute() {
-        const bool ok = cliquer(tuile(false));
-        attendre(0.7);
-        return ok;
-    }
-    // La bonne tuile, puis le temps que l'énigme annonce sa victoire.
-    bool reussir() {
-        const bool ok = cliquer(tuile(true));
-        attendre(0.75);
-        return ok;
-    }
+struct Essai : EssaiEnigme {
+    explicit Essai(bool sauvegarde = false) : EssaiEnigme(ressources(), sauvegarde) {}
+    void jouer(const std::string& mode, const std::vector<std::string>& ids) { EssaiEnigme::jouer(mode, 0, ids); }
     std::string indice() const {
         const Etiquette* l = jeu->courant.indice_lbl.get();
         return l && l->visible() ? l->texte_brut() : "";

@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "aide_ecrans.h"
+#include "aide_ecran_enigme.h"
 #include "aide_jeux.h"
 #include "jeux/jeux.h"
 #include "jeux/tuile.h"
@@ -89,60 +89,20 @@ enigmes: 0
 )";
 
 const std::string& ressources() {
-    static const DossierTemp dossier;
-    static const bool ecrit = [] {
-        dossier.ecrire("enigmes/regles_essai.txt", ENIGMES);
-        dossier.ecrire("mondes/1_regles.txt", MONDE);
-        return true;
-    }();
-    (void)ecrit;
-    return dossier.chemin();
+    static const std::string d = ressources_essai({{"enigmes/regles_essai.txt", ENIGMES}, {"mondes/1_regles.txt", MONDE}});
+    return d;
 }
 
-JeuEssai::Options options(bool sauvegarde) {
-    JeuEssai::Options o;
-    o.ressources = ressources();
-    o.sauvegarde = sauvegarde;
-    return o;
-}
-
-struct Essai : JeuEssai {
-    // Le jeu tire sa graine de l'horloge en démarrant : ici, les mêmes tirages à chaque fois.
-    explicit Essai(bool sauvegarde = false) : JeuEssai(options(sauvegarde)) { Hasard::graine(7); }
+struct Essai : EssaiEnigme {
+    explicit Essai(bool sauvegarde = false) : EssaiEnigme(ressources(), sauvegarde) {}
 
     // Les appels de l'action de retour de l'énigme, comptés sans la changer.
     int retours = 0;
 
-    const Bloc& bloc(const std::string& id) const { return *jeu->catalogue.valide_par_id(id); }
     void jouer(const std::string& mode, int niveau, const std::vector<std::string>& ids) {
-        jeu->mode = mode;
-        jeu->progression.monde_i = 0;
-        jeu->niveau_i = niveau;
-        jeu->sequence.seq.clear();
-        for (const std::string& id : ids) jeu->sequence.seq.push_back(Etape::d_enigme(bloc(id)));
-        jeu->sequence.seq_i = 0;
-        jeu->_etape();
-        attendre(1.0);
+        EssaiEnigme::jouer(mode, niveau, ids);
         // L'action de retour de l'énigme est seulement comptée : l'énigme reste à l'écran.
         if (jeu->courant.retour) jeu->courant.retour = [this] { ++retours; };
-    }
-    JeuBase* enigme() const { return jeu->courant.jeu.get(); }
-    Tuile* tuile(bool juste, const std::string& valeur = "") const {
-        if (!enigme()) return nullptr;
-        const std::string bon = valeur.empty() ? Jeux::simple(Banque::val(enigme()->e, "bon")) : valeur;
-        for (Tuile* t : tous_dans<Tuile>(*enigme()))
-            if (t->cliquable && (t->valeur == bon) == juste) return t;
-        return nullptr;
-    }
-    bool faute() {
-        const bool ok = cliquer(tuile(false));
-        attendre(0.7);
-        return ok;
-    }
-    bool reussir() {
-        const bool ok = cliquer(tuile(true));
-        attendre(0.75);
-        return ok;
     }
     Controle* voile() const { return jeu->courant.overlay.get(); }
     // Le titre de la fiche montrée (par-dessus ou sur son écran), vide sans fiche.

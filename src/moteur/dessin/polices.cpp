@@ -77,6 +77,19 @@ std::string chemin_face(const std::string& face) {
     return Fichiers::ressource(face);
 }
 
+// Retire du cache les textes que `partir` désigne, en tenant le compte des pixels.
+template <class F>
+void retirer_si(Etat& e, F&& partir) {
+    for (auto it = e.trames.begin(); it != e.trames.end();) {
+        if (partir(it->second)) {
+            e.pixels -= it->second.pixels;
+            it = e.trames.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 // Trop de textes, ou trop de pixels : la moitié la moins servie part. Une longue partie montre des
 // milliers de textes différents ; sans borne en pixels, le cache seul ferait grossir le jeu.
 void elaguer(Etat& e) {
@@ -87,14 +100,7 @@ void elaguer(Etat& e) {
     auto milieu = usages.begin() + static_cast<std::ptrdiff_t>(usages.size() / 2);
     std::nth_element(usages.begin(), milieu, usages.end());
     const std::uint64_t seuil = *milieu;
-    for (auto it = e.trames.begin(); it != e.trames.end();) {
-        if (it->second.usage < seuil) {
-            e.pixels -= it->second.pixels;
-            it = e.trames.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    retirer_si(e, [seuil](const EntreeTrame& t) { return t.usage < seuil; });
 }
 
 // La face de secours d'une face, de même graisse ; nullptr pour une face de secours elle-même ou
@@ -323,14 +329,7 @@ void Polices::oublier_les_anciennes() {
     Etat& e = etat();
     if (++e.tour < TOURS_SANS_USAGE) return;
     const std::uint64_t seuil = e.tour - TOURS_SANS_USAGE;
-    for (auto it = e.trames.begin(); it != e.trames.end();) {
-        if (it->second.tour < seuil) {
-            e.pixels -= it->second.pixels;
-            it = e.trames.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    retirer_si(e, [seuil](const EntreeTrame& t) { return t.tour < seuil; });
 }
 
 void Polices::vider_trames() {
