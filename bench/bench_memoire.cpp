@@ -14,6 +14,8 @@
 #include "moteur/dessin/rendu.h"
 #include "moteur/dessin/texture.h"
 #include "moteur/systeme/hasard.h"
+#include "presentation/pixel.h"
+#include "presentation/sprites.h"
 
 namespace {
 // Une ligne de /proc/self/status, en Mo (VmRSS : maintenant ; VmHWM : le plus haut jusqu'ici).
@@ -36,6 +38,8 @@ void BM_LonguePartie(benchmark::State& etat) {
             e.jeu->_titre();
             e.attendre(12.0);  // au titre, les caches n'ont plus que ce qu'il montre
             apres_premier = memoire_mo("VmRSS");
+            etat.counters["fontes_premier"] = static_cast<double>(Polices::nb_fontes());
+            etat.counters["pieces_premier"] = static_cast<double>(Pixel::nb_en_cache() + Sprites::nb_textures());
         });
         e.jeu->_titre();
         e.attendre(12.0);
@@ -52,6 +56,8 @@ void BM_LonguePartie(benchmark::State& etat) {
         etat.counters["textes_mo"] = static_cast<double>(Polices::pixels_trames()) * 4 / (1 << 20);
         etat.counters["cadres_mo"] = static_cast<double>(e.h.app().rendu()->cadres().pixels()) * 4 / (1 << 20);
         etat.counters["textures"] = static_cast<double>(Texture::nb_vivantes());
+        etat.counters["fontes"] = static_cast<double>(Polices::nb_fontes());
+        etat.counters["pieces"] = static_cast<double>(Pixel::nb_en_cache() + Sprites::nb_textures());
     }
 }
 BENCHMARK(BM_LonguePartie)->Iterations(1)->Unit(benchmark::kSecond);

@@ -323,6 +323,8 @@ std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
 
 std::size_t Polices::nb_trames() { return etat().trames.size(); }
 
+std::size_t Polices::nb_fontes() { return etat().fontes.size(); }
+
 long long Polices::pixels_trames() { return etat().pixels; }
 
 void Polices::oublier_les_anciennes() {

@@ -63,6 +63,8 @@ public:
     // le cache s'en défait.
     static void oublier_les_anciennes();
     static constexpr std::uint64_t TOURS_SANS_USAGE = 10;
+    // Fontes ouvertes (une par face, taille et contour demandés).
+    static std::size_t nb_fontes();
     // Nombre de textes gardés en cache.
     static std::size_t nb_trames();
     // Oublie les textes tramés (les fontes restent ouvertes) : un banc y mesure le premier dessin.
