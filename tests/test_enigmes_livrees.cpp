@@ -1,7 +1,9 @@
-// Chaque énigme livrée se crée, tient dans la place que lui laisse l'écran d'énigme et se gagne
-// par un joueur qui presse les bonnes tuiles (une faute glissée dans une énigme sur trois).
+// Chaque énigme livrée se crée, tient dans la place que lui laisse l'écran d'énigme (seule, puis sur
+// le vrai écran) et se gagne par un joueur qui presse les bonnes tuiles (une faute glissée dans une
+// énigme sur trois).
 #include <gtest/gtest.h>
 
+#include "aide_ecrans.h"
 #include "aide_jeux.h"
 #include "jeux/jeux.h"
 #include "moteur/systeme/fichiers.h"
@@ -22,6 +24,37 @@ TEST_P(EnigmesLivrees, ChacuneTientEtSeGagne) {
         p.attendre(1.0);
         EXPECT_TRUE(p.tout_tient()) << b.source;
         EXPECT_TRUE(resoudre(p, n % 3 == 0 ? 1 : 0)) << b.source;
+        ++n;
+    }
+    EXPECT_GT(n, 0);
+}
+
+// Et sur le vrai écran d'énigme, dans un niveau, à 1280 × 720 : l'en-tête, la consigne et la ligne
+// d'indice prennent leur place ; toutes les tuiles restent dans celle de l'énigme, et dans le canevas.
+TEST_P(EnigmesLivrees, ChacuneTientSurLEcranDEnigmeEtSeGagne) {
+    JeuEssai e;
+    Hasard::graine(12);
+    int n = 0;
+    for (const Bloc* b : e.jeu->catalogue.valides) {
+        if (b->type != GetParam()) continue;
+        e.jeu->mode = "niveau";
+        e.jeu->progression.monde_i = 0;
+        e.jeu->niveau_i = 0;
+        e.jeu->sequence.seq = {Etape::d_enigme(*b), Etape::fin_niveau()};
+        e.jeu->sequence.seq_i = 0;
+        e.jeu->_etape();
+        e.h.avancer();
+        Partie p(e.h, e.jeu->courant.jeu.get());
+        ASSERT_NE(p.jeu, nullptr) << b->source;
+        p.attendre(1.0);
+        EXPECT_TRUE(p.tout_tient()) << b->source;
+        const Rect canevas(Vec2(), e.h.app().taille_canevas());
+        for (Tuile* t : p.tuiles()) {
+            const Rect g = t->rect_global();
+            EXPECT_TRUE(g.x >= 0 && g.y >= 0 && g.droite() <= canevas.l + 0.5f && g.bas() <= canevas.h + 0.5f)
+                << b->source;
+        }
+        EXPECT_TRUE(resoudre(p, n % 3 == 1 ? 1 : 0)) << b->source;
         ++n;
     }
     EXPECT_GT(n, 0);
