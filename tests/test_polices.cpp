@@ -39,6 +39,12 @@ TEST(Polices, TrameALEchelleReelleEtMesureEnPixelsLogiques) {
     EXPECT_NEAR(x2.largeur, x1.largeur, 2.0f);
     EXPECT_NEAR(x1.largeur, Polices::largeur(Polices::REGULIERE, 30, "éléphant"), 1.0f);
     EXPECT_EQ(x1.texture->filtrage(), Filtrage::Lineaire);
+    // Une autre taille logique qui tombe sur les mêmes pixels (15 à l'échelle 2 : 30 pixels) sert la
+    // même image, mais à sa propre place logique : deux fois plus petite que le 30 à l'échelle 1.
+    const TexteTrame x3 = Polices::trame(Polices::REGULIERE, 15, "éléphant", c, 0, Couleur(), 2.0f);
+    EXPECT_EQ(x3.texture, x1.texture);
+    EXPECT_FLOAT_EQ(x3.largeur, x1.largeur / 2);
+    EXPECT_FLOAT_EQ(Polices::trame(Polices::REGULIERE, 30, "éléphant", c, 0, Couleur(), 1.0f).largeur, x1.largeur);
 
     // Le contour agrandit le texte de son épaisseur de chaque côté, et se voit sous le texte.
     const TexteTrame o = Polices::trame(Polices::GRASSE, 30, "Suite", Couleur::rgb(0xffffff), 5, Couleur::rgb(0xff0000));

@@ -303,11 +303,6 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
         ++e.nb_tramages;
         ImageRGBA img = tramer(face, taille_px, contour_px, cle.texte, couleur, couleur_contour);
         if (!img.vide()) {
-            // Les pixels réels ramenés en pixels logiques, d'après la taille demandée.
-            const float k = static_cast<float>(taille) / static_cast<float>(taille_px);
-            entree.trame.largeur = static_cast<float>(img.largeur()) * k;
-            entree.trame.hauteur = static_cast<float>(img.hauteur()) * k;
-            entree.trame.contour = static_cast<float>(contour_px) * k;
             entree.pixels = static_cast<long long>(img.largeur()) * img.hauteur();
             e.pixels += entree.pixels;
             entree.trame.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
@@ -316,7 +311,17 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
     }
     it->second.usage = ++e.horloge;
     it->second.tour = e.tour;
-    return it->second.trame;
+    // Les pixels réels ramenés en pixels logiques, d'après la taille demandée par CET appel : deux
+    // tailles logiques à deux échelles peuvent tomber sur la même taille en pixels, donc la même image.
+    TexteTrame t;
+    t.texture = it->second.trame.texture;
+    if (t.texture) {
+        const float k = static_cast<float>(taille) / static_cast<float>(taille_px);
+        t.largeur = static_cast<float>(t.texture->largeur()) * k;
+        t.hauteur = static_cast<float>(t.texture->hauteur()) * k;
+        t.contour = static_cast<float>(contour_px) * k;
+    }
+    return t;
 }
 
 std::uint64_t Polices::nb_tramages() { return etat().nb_tramages; }
