@@ -10,6 +10,7 @@
 #include "lecture/syllabes.h"
 #include "moteur/arbre/ajusteur.h"
 #include "moteur/arbre/boite.h"
+#include "moteur/arbre/panneau.h"
 #include "moteur/arbre/espaceur.h"
 #include "moteur/arbre/marges.h"
 #include "moteur/controles/bouton.h"
@@ -183,8 +184,10 @@ void JeuPrincipal::_titre() {
     if (problemes) {
         auto* bas = courant.ecran->creer<BoiteVerticale>({.place = {.nom = "bas", .plein_parent = true}});
         bas->creer<Espaceur>({.v = {.etendre = true}});
-        auto* bandeau = bas->creer<BoiteVerticale>(
-            {.alignement = Alignement::Centre, .place = {.nom = "problèmes", .taille_min = {0, HAUTEUR_PROBLEMES}}});
+        // Un bandeau de papier : le bas de la bibliothèque est une étagère sombre, où le rouge ne se
+        // lirait pas.
+        auto* bandeau = bas->creer<Panneau>(UI::boite(UI::PAPIER, UI::BORD, 4));
+        placer(*bandeau, {.nom = "problèmes", .taille_min = {0, HAUTEUR_PROBLEMES}});
         bandeau->ajouter(UI::texte(std::to_string(catalogue.problemes.size()) +
                                        " problème(s) dans les fichiers d'énigmes — lancer avec « -- --check » pour "
                                        "les voir.",
@@ -195,7 +198,10 @@ void JeuPrincipal::_titre() {
 void JeuPrincipal::_options_themes(Controle* parent) {
     Boite* rangee = _ligne(parent, 12);
     rangee->definir_nom("ChoixTheme");
-    Etiquette* lbl = rangee->ajouter(UI::texte("Thème :", 22));
+    // Sur une étiquette de papier : la rangée tombe sur l'étagère sombre du fond de la bibliothèque.
+    auto* papier = rangee->creer<Panneau>(UI::boite(UI::PAPIER, UI::BORD, 10));
+    papier->definir_dim_v(Remplissage::Centre);
+    Etiquette* lbl = papier->ajouter(UI::texte("Thème :", 22));
     lbl->definir_retour_auto(false);
     lbl->definir_dim_h(Remplissage::Debut);
     UI::remonter(lbl, 22);
