@@ -11,6 +11,7 @@
 #include "moteur/arbre/ajusteur.h"
 #include "moteur/arbre/boite.h"
 #include "moteur/arbre/panneau.h"
+#include "moteur/controles/rectangle_couleur.h"
 #include "moteur/arbre/espaceur.h"
 #include "moteur/arbre/marges.h"
 #include "moteur/controles/bouton.h"
@@ -184,10 +185,11 @@ void JeuPrincipal::_titre() {
     if (problemes) {
         auto* bas = courant.ecran->creer<BoiteVerticale>({.place = {.nom = "bas", .plein_parent = true}});
         bas->creer<Espaceur>({.v = {.etendre = true}});
-        // Un bandeau de papier : le bas de la bibliothèque est une étagère sombre, où le rouge ne se
-        // lirait pas.
-        auto* bandeau = bas->creer<Panneau>(UI::boite(UI::PAPIER, UI::BORD, 4));
-        placer(*bandeau, {.nom = "problèmes", .taille_min = {0, HAUTEUR_PROBLEMES}});
+        auto* bande = bas->creer<Controle>();
+        placer(*bande, {.nom = "problèmes", .taille_min = {0, HAUTEUR_PROBLEMES}});
+        // Sur du papier : le bas de la bibliothèque est une étagère sombre, où le rouge ne se lirait pas.
+        bande->creer<RectangleCouleur>(UI::PAPIER)->definir_plein_parent(true);
+        auto* bandeau = bande->creer<BoiteVerticale>({.alignement = Alignement::Centre, .place = {.plein_parent = true}});
         bandeau->ajouter(UI::texte(std::to_string(catalogue.problemes.size()) +
                                        " problème(s) dans les fichiers d'énigmes — lancer avec « -- --check » pour "
                                        "les voir.",
