@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "aide_bancs.h"
+#include "aide_ecrans.h"
 #include "moteur/arbre/calque.h"
 #include "moteur/systeme/harnais.h"
 #include "moteur/systeme/hasard.h"
@@ -40,16 +41,10 @@ struct EcranJeu {
     void (*construire)(JeuPrincipal& jeu);
 };
 
-// Une énigme de niveau (monde 1, niveau 2) sur son écran.
+// Une énigme de niveau (monde 1, niveau 2) sur son écran, suivie du résultat.
 void enigme_de_niveau(JeuPrincipal& jeu, const char* id) {
-    jeu.mode = "niveau";
-    jeu.progression.monde_i = 0;
-    jeu.niveau_i = 1;
-    jeu.sequence.seq.clear();
-    if (const Bloc* b = jeu.catalogue.valide_par_id(id)) jeu.sequence.seq.push_back(Etape::d_enigme(*b));
+    montrer_enigmes(jeu, "niveau", 1, {jeu.catalogue.valide_par_id(id)});
     jeu.sequence.seq.push_back(Etape::fin_niveau());
-    jeu.sequence.seq_i = 0;
-    jeu._etape();
 }
 
 const EcranJeu ECRANS_JEU[] = {

@@ -20,7 +20,6 @@
 namespace {
 // Une ligne de /proc/self/status, en Mo (VmRSS : maintenant ; VmHWM : le plus haut jusqu'ici).
 double memoire_mo(const std::string& cle) {
-    if (cle == "VmRSS") malloc_trim(0);  // ce que l'allocateur garde sans s'en servir ne compte pas
     std::ifstream f("/proc/self/status");
     for (std::string ligne; std::getline(f, ligne);)
         if (ligne.rfind(cle + ":", 0) == 0) return std::stod(ligne.substr(cle.size() + 1)) / 1024.0;
@@ -37,12 +36,14 @@ void BM_LonguePartie(benchmark::State& etat) {
         const bool ok = joueur.longue_partie(300, 5, [&] {
             e.jeu->_titre();
             e.attendre(12.0);  // au titre, les caches n'ont plus que ce qu'il montre
+            malloc_trim(0);  // ce que l'allocateur garde sans s'en servir ne compte pas
             apres_premier = memoire_mo("VmRSS");
             etat.counters["fontes_premier"] = static_cast<double>(Polices::nb_fontes());
             etat.counters["pieces_premier"] = static_cast<double>(Pixel::nb_en_cache() + Sprites::nb_textures());
         });
         e.jeu->_titre();
         e.attendre(12.0);
+        malloc_trim(0);
         if (!ok) {
             etat.SkipWithError(joueur.probleme.c_str());
             return;

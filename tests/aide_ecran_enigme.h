@@ -21,13 +21,9 @@ struct EssaiEnigme : JeuEssai {
     const Bloc& bloc(const std::string& id) const { return *jeu->catalogue.valide_par_id(id); }
     // Ces énigmes en séquence dans ce mode (monde 1, ce niveau), la première à l'écran, ses tuiles apparues.
     void jouer(const std::string& mode, int niveau, const std::vector<std::string>& ids) {
-        jeu->mode = mode;
-        jeu->progression.monde_i = 0;
-        jeu->niveau_i = niveau;
-        jeu->sequence.seq.clear();
-        for (const std::string& id : ids) jeu->sequence.seq.push_back(Etape::d_enigme(bloc(id)));
-        jeu->sequence.seq_i = 0;
-        jeu->_etape();
+        std::vector<const Bloc*> blocs;
+        for (const std::string& id : ids) blocs.push_back(&bloc(id));
+        montrer_enigmes(*jeu, mode, niveau, blocs);
         attendre(1.0);
     }
     JeuBase* enigme() const { return jeu->courant.jeu.get(); }

@@ -22,3 +22,14 @@ std::string ressources_essai(const std::vector<std::pair<std::string, std::strin
     for (const auto& [chemin, contenu] : fichiers) d->ecrire(chemin, contenu);
     return d->chemin();
 }
+
+void montrer_enigmes(JeuPrincipal& jeu, const std::string& mode, int niveau, const std::vector<const Bloc*>& blocs) {
+    jeu.mode = mode;
+    jeu.progression.monde_i = 0;
+    jeu.niveau_i = niveau;
+    jeu.sequence.seq.clear();
+    for (const Bloc* b : blocs)
+        if (b) jeu.sequence.seq.push_back(Etape::d_enigme(*b));
+    jeu.sequence.seq_i = 0;
+    jeu._etape();
+}

@@ -12,7 +12,7 @@ struct JoueurJeu {
     std::function<int(int)> fautes = [](int) { return 0; };
     int enigmes_jouees = 0;
     int rates = 0;  // mauvaises réponses comptées par les énigmes jouées
-    std::string probleme;  // vide tant que tout va bien
+    std::string probleme = {};  // vide tant que tout va bien
 
     // Joue l'écran en cours et attend l'écran suivant ; faux s'il n'y arrive pas (voir `probleme`).
     bool jouer_ecran();

@@ -37,12 +37,7 @@ TEST_P(EnigmesLivrees, ChacuneTientSurLEcranDEnigmeEtSeGagne) {
     int n = 0;
     for (const Bloc* b : e.jeu->catalogue.valides) {
         if (b->type != GetParam()) continue;
-        e.jeu->mode = "niveau";
-        e.jeu->progression.monde_i = 0;
-        e.jeu->niveau_i = 0;
-        e.jeu->sequence.seq = {Etape::d_enigme(*b), Etape::fin_niveau()};
-        e.jeu->sequence.seq_i = 0;
-        e.jeu->_etape();
+        montrer_enigmes(*e.jeu, "niveau", 0, {b});
         e.h.avancer();
         Partie p(e.h, e.jeu->courant.jeu.get());
         ASSERT_NE(p.jeu, nullptr) << b->source;

@@ -4,7 +4,6 @@
 #include "contenu/forme.h"
 #include "jeux/jeux.h"
 #include "lecture/syllabes.h"
-#include "moteur/arbre/boite.h"
 #include "moteur/controles/etiquette.h"
 #include "moteur/systeme/application.h"
 #include "presentation/pixel.h"

@@ -40,8 +40,9 @@ struct HacheTrame {
     }
 };
 
+// L'image seule : sa place logique dépend de la taille demandée par chaque appel.
 struct EntreeTrame {
-    TexteTrame trame;
+    std::shared_ptr<Texture> texture;
     std::uint64_t usage = 0;
     std::uint64_t tour = 0;  // le dernier tour d'oubli où il a servi
     long long pixels = 0;  // de son image (la texture en garde une copie au rendu)
@@ -305,7 +306,7 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
         if (!img.vide()) {
             entree.pixels = static_cast<long long>(img.largeur()) * img.hauteur();
             e.pixels += entree.pixels;
-            entree.trame.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
+            entree.texture = Texture::depuis_image(std::move(img), Filtrage::Lineaire);
         }
         it = e.trames.emplace(std::move(cle), std::move(entree)).first;
     }
@@ -314,7 +315,7 @@ TexteTrame Polices::trame(const std::string& face, int taille, std::string_view 
     // Les pixels réels ramenés en pixels logiques, d'après la taille demandée par CET appel : deux
     // tailles logiques à deux échelles peuvent tomber sur la même taille en pixels, donc la même image.
     TexteTrame t;
-    t.texture = it->second.trame.texture;
+    t.texture = it->second.texture;
     if (t.texture) {
         const float k = static_cast<float>(taille) / static_cast<float>(taille_px);
         t.largeur = static_cast<float>(t.texture->largeur()) * k;
