@@ -43,15 +43,15 @@ struct EcranJeu {
 
 // Une énigme de niveau (monde 1, niveau 2) sur son écran, suivie du résultat.
 void enigme_de_niveau(JeuPrincipal& jeu, const char* id) {
-    montrer_enigmes(jeu, "niveau", 1, {jeu.catalogue.valide_par_id(id)});
+    montrer_enigmes(jeu, Mode::Niveau, 1, {jeu.catalogue.valide_par_id(id)});
     jeu.sequence.seq.push_back(Etape::fin_niveau());
 }
 
 const EcranJeu ECRANS_JEU[] = {
-    {"titre", [](JeuPrincipal& j) { j._titre(); }},
-    {"niveaux", [](JeuPrincipal& j) { j._niveaux(1); }},
+    {Mode::Titre, [](JeuPrincipal& j) { j.titre(); }},
+    {"niveaux", [](JeuPrincipal& j) { j.niveaux(1); }},
     {"page", [](JeuPrincipal& j) {
-         j._jouer_niveau(0, 0);  // la première page : Vuraz et Vazuvodod
+         j.jouer_niveau(0, 0);  // la première page : Vuraz et Vazuvodod
      }},
     {"enigme", [](JeuPrincipal& j) { enigme_de_niveau(j, "son-on-02"); }},
     {"memoire_16_cartes", [](JeuPrincipal& j) { enigme_de_niveau(j, "mem-13"); }},
@@ -59,7 +59,7 @@ const EcranJeu ECRANS_JEU[] = {
     {"resultat_confettis", [](JeuPrincipal& j) {
          enigme_de_niveau(j, "son-on-02");
          j.sequence.seq_i = 1;  // l'énigme faite sans faute : trois étoiles et les confettis
-         j._etape();
+         j.etape();
      }},
 };
 
@@ -116,22 +116,22 @@ void BM_EcranJeu(benchmark::State& etat, const EcranJeu& e, int l, int h) {
     Hasard::graine(1);
     e.construire(*jeu);
     for (int i = 0; i < 2 * ECHAUFFEMENT; ++i) {  // l'écran apparu, ses tuiles posées
-        bancs::garder_vivantes(*jeu->fx);
+        bancs::garder_vivantes(*jeu->services.fx);
         harnais.avancer(1);
     }
     std::vector<double> ms;
     ms.reserve(IMAGES);
     const long long envois = Texture::nb_envois();
     for (auto _ : etat) {
-        bancs::garder_vivantes(*jeu->fx);
+        bancs::garder_vivantes(*jeu->services.fx);
         const auto t0 = Horloge::now();
         harnais.avancer(1);
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
     }
     rapporter(etat, std::move(ms));
     etat.counters["envois"] = static_cast<double>(Texture::nb_envois() - envois);
-    etat.counters["particules_fond"] = static_cast<double>(jeu->fond->particules().size());
-    etat.counters["particules_fx"] = static_cast<double>(jeu->fx->parts.size());
+    etat.counters["particules_fond"] = static_cast<double>(jeu->services.fond->particules().size());
+    etat.counters["particules_fx"] = static_cast<double>(jeu->services.fx->parts.size());
 }
 
 // Le plancher : une texture de la taille de la sortie copiée telle quelle, sans mélange, puis présentée.

@@ -34,14 +34,14 @@ void BM_LonguePartie(benchmark::State& etat) {
         joueur.fautes = [](int n) { return n % 5 == 3 ? 1 : 0; };
         double apres_premier = 0;
         const bool ok = joueur.longue_partie(300, 5, [&] {
-            e.jeu->_titre();
+            e.jeu->titre();
             e.attendre(12.0);  // au titre, les caches n'ont plus que ce qu'il montre
             malloc_trim(0);  // ce que l'allocateur garde sans s'en servir ne compte pas
             apres_premier = memoire_mo("VmRSS");
             etat.counters["fontes_premier"] = static_cast<double>(Polices::nb_fontes());
             etat.counters["pieces_premier"] = static_cast<double>(Pixel::nb_en_cache() + Sprites::nb_textures());
         });
-        e.jeu->_titre();
+        e.jeu->titre();
         e.attendre(12.0);
         malloc_trim(0);
         if (!ok) {

@@ -20,7 +20,7 @@ struct EssaiEnigme : JeuEssai {
 
     const Bloc& bloc(const std::string& id) const { return *jeu->catalogue.valide_par_id(id); }
     // Ces énigmes en séquence dans ce mode (monde 1, ce niveau), la première à l'écran, ses tuiles apparues.
-    void jouer(const std::string& mode, int niveau, const std::vector<std::string>& ids) {
+    void jouer(Mode mode, int niveau, const std::vector<std::string>& ids) {
         std::vector<const Bloc*> blocs;
         for (const std::string& id : ids) blocs.push_back(&bloc(id));
         montrer_enigmes(*jeu, mode, niveau, blocs);

@@ -23,13 +23,13 @@ std::string ressources_essai(const std::vector<std::pair<std::string, std::strin
     return d->chemin();
 }
 
-void montrer_enigmes(JeuPrincipal& jeu, const std::string& mode, int niveau, const std::vector<const Bloc*>& blocs) {
-    jeu.mode = mode;
+void montrer_enigmes(JeuPrincipal& jeu, Mode mode, int niveau, const std::vector<const Bloc*>& blocs) {
+    jeu.partie.mode = mode;
     jeu.progression.monde_i = 0;
-    jeu.niveau_i = niveau;
+    jeu.partie.niveau_i = niveau;
     jeu.sequence.seq.clear();
     for (const Bloc* b : blocs)
         if (b) jeu.sequence.seq.push_back(Etape::d_enigme(*b));
     jeu.sequence.seq_i = 0;
-    jeu._etape();
+    jeu.etape();
 }

@@ -16,7 +16,7 @@
 std::string ressources_essai(const std::vector<std::pair<std::string, std::string>>& fichiers);
 
 // Ces énigmes en séquence dans ce mode (monde 1, ce niveau), la première montrée sur l'écran d'énigme.
-void montrer_enigmes(JeuPrincipal& jeu, const std::string& mode, int niveau, const std::vector<const Bloc*>& blocs);
+void montrer_enigmes(JeuPrincipal& jeu, Mode mode, int niveau, const std::vector<const Bloc*>& blocs);
 
 struct JeuEssai {
     struct Options {

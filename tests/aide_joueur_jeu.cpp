@@ -9,8 +9,8 @@ std::string JoueurJeu::ecran() const {
     const JeuPrincipal& j = *e.jeu;
     if (j.courant.jeu) return "enigme";
     const Etape* etape = j.sequence.courante();
-    const bool titre = j.mode == "titre" && e.bouton("Jouer  ▶");
-    if (titre || (!etape && j.mode == "titre")) return "titre";
+    const bool titre = j.partie.mode == Mode::Titre && e.bouton("Jouer  ▶");
+    if (titre || (!etape && j.partie.mode == Mode::Titre)) return "titre";
     if (e.bouton("Rejouer")) return "resultat";
     if (e.bouton("Une autre séance")) return "fin seance";
     if (etape && etape->sorte == Etape::Sorte::Page && e.bouton("Suite  ▶")) return "page";
@@ -55,28 +55,28 @@ bool JoueurJeu::longue_partie(int enigmes, int seances, const std::function<void
     const Catalogue& cat = e.jeu->catalogue;
     for (int m = 0; m < static_cast<int>(cat.mondes.size()); ++m)
         for (int n = 0; n < static_cast<int>(cat.mondes[static_cast<std::size_t>(m)].niveaux.size()); ++n) {
-            e.jeu->_jouer_niveau(m, n);
+            e.jeu->jouer_niveau(m, n);
             if (!jouer_jusqu_au_resultat()) return probleme = cat.niveau(m, n)->source + " : " + probleme, false;
             if (m == 0 && n == 0 && apres_premier) apres_premier();
         }
     // La révision dès qu'il y a à revoir (trois fois au plus), l'entraînement sinon.
     const int avant = enigmes_jouees;
     while (enigmes_jouees - avant < enigmes) {
-        e.jeu->_titre();
+        e.jeu->titre();
         if (!e.jeu->progression.a_revoir.empty() && revisions < 3) {
             ++revisions;
-            e.jeu->_revision();
+            e.jeu->revision();
             for (int i = 0; i < 80 && ecran() == "enigme"; ++i)
                 if (!jouer_ecran()) return false;
         } else {
-            e.jeu->_entrainement(revisions % 2 ? "ortho" : "");
+            e.jeu->entrainement(revisions % 2 ? "ortho" : "");
             for (int i = 0; i < 60 && enigmes_jouees - avant < enigmes; ++i)
                 if (!jouer_ecran()) return false;
         }
     }
     for (int s = 0; s < seances; ++s) {
-        e.jeu->_titre();
-        e.jeu->_seance();
+        e.jeu->titre();
+        e.jeu->seance();
         if (!jouer_jusqu_au_resultat()) return false;
         if (ecran() != "fin seance") return probleme = "la séance ne finit pas sur son résultat", false;
     }

@@ -23,10 +23,10 @@ struct Essai : JeuEssai {
 
     explicit Essai(double pas = 1.0 / 60) : JeuEssai(Options{.pas = pas}) {}
     void ecran_compteur(const std::string& decor = "jardin") {
-        jeu->_vider(decor);
-        Boite* v = jeu->_barre("Es/sai", "◀ Retour", [this] { ++retours; }, 4, 1);
+        jeu->vider(decor);
+        Boite* v = jeu->cadre().barre("Es/sai", "◀ Retour", [this] { ++retours; }, 4, 1);
         compteur = v->ajouter(UI::bouton("Compte"));
-        jeu->_centrer(compteur);
+        Cadre::centrer(compteur);
         compteur->appuye.connecter([this] { ++appuis; });
         h.avancer();
     }
@@ -51,7 +51,7 @@ TEST(CadreEcrans, ChangerDEcranLibereLAncienEtRemetToutAZero) {
     EXPECT_TRUE(e.jeu->courant.retour);
     bool minuterie = false;
     ancien->apres(0.1, [&] { minuterie = true; });
-    Controle* nouvel = e.jeu->_vider();
+    Controle* nouvel = e.jeu->vider();
     EXPECT_FALSE(ancien);  // plus rien ne le désigne, même avant sa destruction
     EXPECT_FALSE(e.jeu->courant.retour);
     EXPECT_TRUE(e.jeu->courant.points_etoiles.empty());
@@ -60,13 +60,13 @@ TEST(CadreEcrans, ChangerDEcranLibereLAncienEtRemetToutAZero) {
     EXPECT_FALSE(minuterie);
     EXPECT_FLOAT_EQ(nouvel->opacite(), 1);
     // Le fond change avec le nom ; le nom vide garde la musique.
-    EXPECT_EQ(e.jeu->fond->type, "");
-    e.jeu->_vider("foret", true);
-    EXPECT_EQ(e.jeu->fond->type, "foret");
-    EXPECT_TRUE(e.jeu->fond->leger);
-    EXPECT_EQ(e.jeu->son->piste(), "foret");
-    e.jeu->_vider("");
-    EXPECT_EQ(e.jeu->son->piste(), "foret");
+    EXPECT_EQ(e.jeu->services.fond->type, "");
+    e.jeu->vider("foret", true);
+    EXPECT_EQ(e.jeu->services.fond->type, "foret");
+    EXPECT_TRUE(e.jeu->services.fond->leger);
+    EXPECT_EQ(e.jeu->services.son->piste(), "foret");
+    e.jeu->vider("");
+    EXPECT_EQ(e.jeu->services.son->piste(), "foret");
 }
 
 TEST(CadreEcrans, EnTeteEtMarges) {
@@ -74,7 +74,7 @@ TEST(CadreEcrans, EnTeteEtMarges) {
     e.ecran_compteur();
     e.attendre(0.5);
     // Sur ordinateur, pas de retrait : les marges sont exactement celles demandées.
-    EXPECT_EQ(e.jeu->_retrait_securite(), std::make_pair(0.f, 0.f));
+    EXPECT_EQ(e.jeu->cadre().retrait_securite(), std::make_pair(0.f, 0.f));
     Controle* entete = e.h.trouver<Controle>("en-tête");
     ASSERT_NE(entete, nullptr);
     EXPECT_EQ(entete->rect_global().x, 48);
@@ -93,7 +93,7 @@ TEST(CadreEcrans, EnTeteEtMarges) {
 TEST(CadreEcrans, MessageBrefEnBasPuisEfface) {
     Essai e;
     e.ecran_compteur();
-    e.jeu->_message_bref("Bon/jour");
+    e.jeu->cadre().message_bref("Bon/jour");
     e.h.avancer(2);
     Controle* m = e.h.trouver<Controle>("message bref");
     ASSERT_NE(m, nullptr);
@@ -105,8 +105,8 @@ TEST(CadreEcrans, MessageBrefEnBasPuisEfface) {
     e.attendre(0.5);
     EXPECT_EQ(e.h.trouver<Controle>("message bref"), nullptr);
     // Un changement d'écran l'emporte avec lui.
-    e.jeu->_message_bref("Bon/jour");
-    e.jeu->_vider();
+    e.jeu->cadre().message_bref("Bon/jour");
+    e.jeu->vider();
     e.h.avancer(2);
     EXPECT_EQ(e.h.trouver<Controle>("message bref"), nullptr);
 }
@@ -114,7 +114,7 @@ TEST(CadreEcrans, MessageBrefEnBasPuisEfface) {
 TEST(CadreEcrans, RetourEtEchap) {
     Essai e;
     // Au titre, sans action de retour : Échap ne fait rien, le retour quitte.
-    e.jeu->_titre();
+    e.jeu->titre();
     e.h.avancer();
     e.h.touche(SDLK_ESCAPE);
     EXPECT_FALSE(e.h.app().quitte());
@@ -126,7 +126,7 @@ TEST(CadreEcrans, RetourEtEchap) {
     EXPECT_EQ(e.retours, 1);
     e.h.retour();
     EXPECT_EQ(e.retours, 2);
-    e.jeu->_titre();
+    e.jeu->titre();
     e.h.avancer();
     e.h.retour();
     EXPECT_TRUE(e.h.app().quitte());

@@ -111,7 +111,7 @@ const std::string& ressources() {
 
 struct Essai : EssaiEnigme {
     explicit Essai(bool sauvegarde = false) : EssaiEnigme(ressources(), sauvegarde) {}
-    void jouer(const std::string& mode, const std::vector<std::string>& ids) { EssaiEnigme::jouer(mode, 0, ids); }
+    void jouer(Mode mode, const std::vector<std::string>& ids) { EssaiEnigme::jouer(mode, 0, ids); }
     std::string indice() const {
         const Etiquette* l = jeu->courant.indice_lbl.get();
         return l && l->visible() ? l->texte_brut() : "";
@@ -133,7 +133,7 @@ bool est_un_bravo(const std::string& s) {
 
 TEST(EcranEnigme, EnTeteEtFondSelonLeMode) {
     struct Cas {
-        const char* mode;
+        Mode mode;
         int reussies;
         std::string titre;
         const char* bouton;
@@ -144,23 +144,23 @@ TEST(EcranEnigme, EnTeteEtFondSelonLeMode) {
     const std::string avant(ENIGMES, std::string_view(ENIGMES).find("=== quiz\nid: q_souligne"));
     const auto ligne = std::to_string(std::count(avant.begin(), avant.end(), '\n') + 1);
     const Cas cas[] = {
-        {"niveau", 0, "1.1  Premier", "◀ Niveaux", "jardin", 2},
-        {"seance", 0, "Séance du jour", "◀ Menu", "nuit", 2},
-        {"entrainement", 0, "Entraînement — 0 réussies", "◀ Menu", "", 0},
-        {"entrainement", 1, "Entraînement — 1 réussie", "◀ Menu", "", 0},
-        {"entrainement", 2, "Entraînement — 2 réussies", "◀ Menu", "", 0},
+        {Mode::Niveau, 0, "1.1  Premier", "◀ Niveaux", "jardin", 2},
+        {Mode::Seance, 0, "Séance du jour", "◀ Menu", "nuit", 2},
+        {Mode::Entrainement, 0, "Entraînement — 0 réussies", "◀ Menu", "", 0},
+        {Mode::Entrainement, 1, "Entraînement — 1 réussie", "◀ Menu", "", 0},
+        {Mode::Entrainement, 2, "Entraînement — 2 réussies", "◀ Menu", "", 0},
         // Les « _ » deviennent des « - », dans l'id comme dans la source.
-        {"test", 0, "Test : q-souligne  (essai-ecran.txt:" + ligne + ")", "◀ Menu", "", 0},
+        {Mode::Test, 0, "Test : q-souligne  (essai-ecran.txt:" + ligne + ")", "◀ Menu", "", 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.titre);
         Essai e;
-        e.jeu->reussies = c.reussies;
+        e.jeu->partie.reussies = c.reussies;
         e.jouer(c.mode, {"q_souligne", "q-rien"});
         EXPECT_EQ(e.titre(), c.titre);
         EXPECT_NE(e.bouton(c.bouton), nullptr);
-        EXPECT_EQ(e.jeu->fond->type, c.decor);
-        EXPECT_TRUE(e.jeu->fond->leger);
+        EXPECT_EQ(e.jeu->services.fond->type, c.decor);
+        EXPECT_TRUE(e.jeu->services.fond->leger);
         EXPECT_EQ(e.jeu->courant.points_etoiles.size(), c.etoiles);
         // La consigne par défaut du quiz, à côté de la petite mascotte.
         ASSERT_TRUE(e.jeu->courant.vuraz);
@@ -170,13 +170,13 @@ TEST(EcranEnigme, EnTeteEtFondSelonLeMode) {
         EXPECT_EQ(consigne->texte_brut(), Syl::plain(e.enigme()->consigne_defaut()));
         // Pas de règle pour cette énigme : pas de bouton.
         EXPECT_FALSE(e.jeu->courant.bouton_regle);
-        EXPECT_EQ(e.jeu->erreurs_enigme, 0);
+        EXPECT_EQ(e.jeu->partie.erreurs_enigme, 0);
     }
 }
 
 TEST(EcranEnigme, LeBoutonDeLaRegleFermeLEnTete) {
     Essai e;
-    e.jouer("niveau", {"q-fiche", "q-rien"});
+    e.jouer(Mode::Niveau, {"q-fiche", "q-rien"});
     Bouton* b = e.jeu->courant.bouton_regle.get();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->legende(), "La règle");
@@ -213,8 +213,7 @@ TEST(EcranEnigme, UneConsigneDe1000TientSurUneLigne1001PasseALaLigne) {
         const std::string consigne = phrase_de(voulu);
         ASSERT_FALSE(consigne.empty());
         const Bloc b = bloc_de("=== quiz\nid: q-large\nconsigne: " + consigne + "\nbon: a\nfaux: b\n");
-        e.jeu->mode = "entrainement";
-        e.jeu->_enigme(b);
+        montrer_enigmes(*e.jeu, Mode::Entrainement, 0, {&b});
         e.h.avancer(2);
         const Etiquette* c = e.h.trouver<Etiquette>("consigne");
         ASSERT_NE(c, nullptr);
@@ -243,9 +242,9 @@ TEST(EcranEnigme, IndiceDesLaPremiereFauteLaRegleDesLaSeconde) {
         {"q-rien", "", ""},
     };
     // En mode test l'indice se montre pareil ; seule la révision ne bouge pas.
-    for (const char* mode : {"niveau", "test"})
+    for (Mode mode : {Mode::Niveau, Mode::Test})
         for (const Cas& c : cas) {
-            SCOPED_TRACE(std::string(mode) + " " + c.id);
+            SCOPED_TRACE(std::string(nom(mode)) + " " + c.id);
             Essai e;
             e.jouer(mode, {c.id, "q-rien"});
             EXPECT_EQ(e.indice(), "");
@@ -255,9 +254,9 @@ TEST(EcranEnigme, IndiceDesLaPremiereFauteLaRegleDesLaSeconde) {
             EXPECT_EQ(e.indice(), c.apres_une);
             ASSERT_TRUE(e.faute());
             EXPECT_EQ(e.indice(), c.apres_deux);
-            EXPECT_EQ(e.jeu->erreurs_enigme, 2);
-            EXPECT_EQ(e.jeu->erreurs_niveau, 2);
-            if (std::string(mode) == "test") {
+            EXPECT_EQ(e.jeu->partie.erreurs_enigme, 2);
+            EXPECT_EQ(e.jeu->partie.erreurs_niveau, 2);
+            if (mode == Mode::Test) {
                 EXPECT_TRUE(e.jeu->progression.a_revoir.empty());
             } else {
                 EXPECT_EQ(e.jeu->progression.a_revoir, (std::map<std::string, int>{{c.id, 2}}));
@@ -269,7 +268,7 @@ TEST(EcranEnigme, UnIndiceTropLargePasseALaLigneDans1100) {
     for (const auto& [id, large] : {std::pair{"q-indice", false}, std::pair{"q-long", true}}) {
         SCOPED_TRACE(id);
         Essai e;
-        e.jouer("entrainement", {id});
+        e.jouer(Mode::Entrainement, {id});
         // La seconde faute remesure : le texte n'a pas changé, la largeur non plus.
         for (int faute = 0; faute < 2; ++faute) {
             ASSERT_TRUE(e.faute());
@@ -306,7 +305,7 @@ TEST(EcranEnigme, CompteurDeRevisionEtTexteDuBandeau) {
         for (const char* id : {"q-rien", "q-bravo"}) {
             for (const Partie& p : parties) {
                 SCOPED_TRACE(std::string(id) + " " + std::to_string(p.fautes) + " " + std::to_string(p.compteur));
-                e.jouer("niveau", {id});
+                e.jouer(Mode::Niveau, {id});
                 for (int i = 0; i < p.fautes; ++i) ASSERT_TRUE(e.faute());
                 ASSERT_TRUE(e.reussir());
                 const auto& a_revoir = e.jeu->progression.a_revoir;
@@ -326,33 +325,33 @@ TEST(EcranEnigme, CompteurDeRevisionEtTexteDuBandeau) {
             }
         }
         // Encore une faute sur l'une : c'est ce qui doit rester dans le fichier.
-        e.jouer("niveau", {"q-rien"});
+        e.jouer(Mode::Niveau, {"q-rien"});
         ASSERT_TRUE(e.faute());
         ASSERT_TRUE(e.reussir());
         sauve = e.donnees.lire("progression.cfg");
     }
     Essai relu(true);
     relu.donnees.ecrire("progression.cfg", sauve);
-    relu.jeu->progression._lire_sauvegarde(relu.jeu->catalogue, relu.jeu->son);
+    relu.jeu->progression._lire_sauvegarde(relu.jeu->catalogue, relu.jeu->services.son);
     EXPECT_EQ(relu.jeu->progression.a_revoir, (std::map<std::string, int>{{"q-rien", 2}}));
 }
 
 TEST(EcranEnigme, EnModeTestRienNeBougeEtLEnigmeRecommence) {
     Essai e(true);
-    e.jouer("test", {"q-bravo"});
+    e.jouer(Mode::Test, {"q-bravo"});
     const PoigneeFaible<JeuBase> premiere = e.jeu->courant.jeu;
     ASSERT_TRUE(e.faute());
     ASSERT_TRUE(e.reussir());
     EXPECT_EQ(e.bravo(), "Formidable !");
-    EXPECT_EQ(e.jeu->reussies, 1);
+    EXPECT_EQ(e.jeu->partie.reussies, 1);
     EXPECT_TRUE(e.jeu->progression.a_revoir.empty());
-    EXPECT_TRUE(e.jeu->fx->volants.empty());  // pas d'étoiles dans l'en-tête, rien ne vole
+    EXPECT_TRUE(e.jeu->services.fx->volants.empty());  // pas d'étoiles dans l'en-tête, rien ne vole
     e.attendre(1.35);
     EXPECT_FALSE(premiere);
     ASSERT_TRUE(e.enigme());
     EXPECT_EQ(e.enigme()->e.id, "q-bravo");
-    EXPECT_EQ(e.jeu->mode, "test");
-    EXPECT_EQ(e.jeu->erreurs_enigme, 0);
+    EXPECT_EQ(e.jeu->partie.mode, Mode::Test);
+    EXPECT_EQ(e.jeu->partie.erreurs_enigme, 0);
     // Gagnée sans faute cette fois : toujours rien à revoir, rien d'écrit.
     e.attendre(0.5);
     ASSERT_TRUE(e.reussir());
@@ -360,16 +359,16 @@ TEST(EcranEnigme, EnModeTestRienNeBougeEtLEnigmeRecommence) {
     EXPECT_FALSE(e.donnees.existe("progression.cfg"));
     // Deux avancées dans la même image n'en font qu'une.
     const PoigneeFaible<Controle> ecran = e.jeu->courant.ecran;
-    e.jeu->_apres_enigme();
+    e.jeu->apres_enigme();
     const PoigneeFaible<Controle> apres = e.jeu->courant.ecran;
-    e.jeu->_apres_enigme();
+    e.jeu->apres_enigme();
     EXPECT_FALSE(ecran);
     EXPECT_TRUE(apres);
 }
 
 TEST(EcranEnigme, LeBandeauMonteA40PixelsDuBas) {
     Essai e;
-    e.jouer("test", {"q-bravo"});
+    e.jouer(Mode::Test, {"q-bravo"});
     ASSERT_TRUE(e.cliquer(e.tuile(true)));
     Panneau* p = nullptr;
     for (int i = 0; i < 120 && !p; ++i) {
@@ -384,7 +383,7 @@ TEST(EcranEnigme, LeBandeauMonteA40PixelsDuBas) {
     const Vec2 c = p->rect_global().centre();
     for (const float dx : {-220.f, 220.f}) {
         int n = 0;
-        for (const ParticuleFx& part : e.jeu->fx->parts)
+        for (const ParticuleFx& part : e.jeu->services.fx->parts)
             if (part.vie <= 2 * e.h.pas() && std::abs(part.pos.x - (c.x + dx)) < 20 && std::abs(part.pos.y - c.y) < 20) ++n;
         EXPECT_EQ(n, 10) << dx;
     }
@@ -401,12 +400,12 @@ TEST(EcranEnigme, LeBandeauMonteA40PixelsDuBas) {
 
 TEST(EcranEnigme, LEtoileVoleVersLEtoileDeLEnTeteEtLaRallume) {
     Essai e;
-    e.jouer("niveau", {"q-rien", "q-bravo"});
+    e.jouer(Mode::Niveau, {"q-rien", "q-bravo"});
     ASSERT_EQ(e.jeu->courant.points_etoiles.size(), 2u);
     ImageControle* cible = e.jeu->courant.points_etoiles[0].get();
     const Vec2 centre_enigme = e.enigme()->rect_global().centre();
     ASSERT_TRUE(e.cliquer(e.tuile(true)));
-    Fx& fx = *e.jeu->fx;
+    Fx& fx = *e.jeu->services.fx;
     for (int i = 0; i < 120 && fx.volants.empty(); ++i) e.h.avancer();
     ASSERT_EQ(fx.volants.size(), 1u);
     EXPECT_EQ(fx.volants[0].de, centre_enigme);
@@ -438,21 +437,21 @@ TEST(EcranEnigme, UneVictoireApresAvoirQuitteNeFaitRien) {
     // Partie pendant les 0,7 s avant l'annonce : l'annonce ne vient jamais.
     {
         Essai e;
-        e.jouer("test", {"q-rien"});
+        e.jouer(Mode::Test, {"q-rien"});
         ASSERT_TRUE(e.cliquer(e.tuile(true)));
         e.attendre(0.2);
         e.h.touche(SDLK_ESCAPE);
         const PoigneeFaible<Controle> titre = e.jeu->courant.ecran;
         e.attendre(2.0);
-        EXPECT_EQ(e.jeu->mode, "titre");
-        EXPECT_EQ(e.jeu->reussies, 0);
+        EXPECT_EQ(e.jeu->partie.mode, Mode::Titre);
+        EXPECT_EQ(e.jeu->partie.reussies, 0);
         EXPECT_EQ(e.bravo(), "");
         EXPECT_TRUE(titre);
     }
     // Partie pendant la pause de 1,3 s : rien ne suit.
     {
         Essai e;
-        e.jouer("test", {"q-rien"});
+        e.jouer(Mode::Test, {"q-rien"});
         ASSERT_TRUE(e.reussir());
         e.attendre(0.5);
         e.h.touche(SDLK_ESCAPE);
@@ -461,16 +460,17 @@ TEST(EcranEnigme, UneVictoireApresAvoirQuitteNeFaitRien) {
         EXPECT_TRUE(titre);
         EXPECT_FALSE(e.enigme());
     }
-    // Une énigme qui n'est pas celle de l'écran (ou sans énigme à l'écran) : ignorée.
+    // Une énigme qui n'est pas celle de l'écran, ou dont l'écran est parti : ignorée.
     {
         Essai e;
-        e.jouer("niveau", {"q-rien"});
+        e.jouer(Mode::Niveau, {"q-rien"});
         const auto autre = Jeux::creer(e.bloc("q-rien"));
-        e.jeu->_gagne(autre->e, autre.get());
-        e.jeu->_vider();
-        e.jeu->_gagne(autre->e, autre.get());
+        autre->gagne.emettre();
+        JeuBase* partie = e.jeu->courant.jeu.get();
+        e.jeu->vider();
+        partie->gagne.emettre();
         e.h.avancer(2);
-        EXPECT_EQ(e.jeu->reussies, 0);
+        EXPECT_EQ(e.jeu->partie.reussies, 0);
         EXPECT_EQ(e.h.trouver<Panneau>("bravo"), nullptr);
     }
 }
@@ -480,7 +480,7 @@ TEST(EcranEnigme, LEnigmeNeDebordeJamais) {
     for (const char* id : {"m-seize", "p-quatorze"}) {
         SCOPED_TRACE(id);
         Essai e;
-        e.jouer("niveau", {id});
+        e.jouer(Mode::Niveau, {id});
         ASSERT_TRUE(e.enigme());
         e.enigme()->erreur();  // une faute sans tuile : l'indice se montre
         e.attendre(0.1);

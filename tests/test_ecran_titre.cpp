@@ -160,13 +160,13 @@ TEST_F(EcranTitre, LeCarnetEtLaRevisionComptent) {
     JeuEssai e(essai(contenu.dossier.chemin()));
     e.jeu->progression.regles_vues["r2"] = true;
     e.jeu->progression.a_revoir = {{"q1", 2}, {"q2", 1}};
-    e.jeu->_titre();
+    e.jeu->titre();
     e.attendre(0.4);
     EXPECT_EQ(legendes(rangee(e, "carnet et révision")),
               (std::vector<std::string>{"Le carnet de Vuraz  (1/2)", "Révision  (2)"}));
     // Sans compteur, plus de révision.
     e.jeu->progression.a_revoir.clear();
-    e.jeu->_titre();
+    e.jeu->titre();
     e.attendre(0.4);
     EXPECT_EQ(legendes(rangee(e, "carnet et révision")), (std::vector<std::string>{"Le carnet de Vuraz  (1/2)"}));
 }
@@ -212,12 +212,12 @@ TEST_F(EcranTitre, SonsEtMusiqueBasculentEtCoupentLeurBus) {
         SCOPED_TRACE(c.option);
         JeuEssai e(essai("", true));
         e.attendre(0.4);
-        Mixeur& mixeur = e.jeu->son->mixeur();
+        Mixeur& mixeur = e.jeu->services.son->mixeur();
         for (const bool oui : {false, true}) {
             ASSERT_TRUE(e.cliquer(c.option + (oui ? "non" : "oui")));
             e.attendre(0.4);
             EXPECT_NE(e.bouton(c.option + (oui ? "oui" : "non")), nullptr);
-            EXPECT_EQ(e.jeu->son->*c.etat, oui);
+            EXPECT_EQ(e.jeu->services.son->*c.etat, oui);
             EXPECT_EQ(mixeur.muet(mixeur.index_bus(c.bus)), !oui);
             EXPECT_EQ(fichier_sauve(e)["options"][c.cle], oui);
         }
@@ -233,7 +233,7 @@ TEST_F(EcranTitre, NoelRefaitLeFondToutDeSuiteEtRevientApresRedemarrage) {
         const PoigneeFaible<Controle> ecran = e.jeu->courant.ecran;
         std::vector<PoigneeFaible<Controle>> options;
         for (Bouton* b : tous_dans<Bouton>(*rangee(e, "options"))) options.push_back(b->poignee());
-        Decor& fond = *e.jeu->fond;
+        Decor& fond = *e.jeu->services.fond;
         long long constructions = fond.nb_constructions();
 
         ASSERT_TRUE(e.cliquer("Noël"));
@@ -264,7 +264,7 @@ TEST_F(EcranTitre, NoelRefaitLeFondToutDeSuiteEtRevientApresRedemarrage) {
     JeuRelance r(fichier);
     r.h.avancer_ms(400);
     EXPECT_EQ(themes_enfonces(*r.jeu), std::vector<std::string>{"Noël"});
-    EXPECT_EQ(r.jeu->fond->theme_visuel, "noel");
+    EXPECT_EQ(r.jeu->services.fond->theme_visuel, "noel");
     EXPECT_EQ(Vuraz::theme_visuel, "noel");
 }
 

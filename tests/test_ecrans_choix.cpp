@@ -217,14 +217,14 @@ TEST(EcransChoix, LesMondesVoisinsEtLeMondeRetenu) {
     // Ouvrir une liste retient le monde, même sans rien y jouer.
     presser(e, carte(e, "monde 2"));
     EXPECT_EQ(fichier_sauve(e)["partie"]["monde"], 1);
-    EXPECT_EQ(e.jeu->mode, "titre");
+    EXPECT_EQ(e.jeu->partie.mode, Mode::Titre);
     struct Cas {
         int monde;
         std::vector<std::string> voisins;
     };
     for (const Cas& c : {Cas{1, {"◀ Monde 1", "Monde 3 ▶"}}, Cas{0, {"Monde 2 ▶"}}, Cas{2, {"◀ Monde 2"}}}) {
         SCOPED_TRACE(c.monde);
-        e.jeu->_niveaux(c.monde);
+        e.jeu->niveaux(c.monde);
         e.attendre(0.4);
         Controle* voisins = e.h.trouver<Controle>("mondes voisins");
         EXPECT_EQ(legendes(voisins), c.voisins);
@@ -246,7 +246,7 @@ TEST(EcransChoix, LesMondesVoisinsEtLeMondeRetenu) {
     // Un seul monde : aucun voisin.
     Mondes seul({2});
     JeuEssai s(essai(seul.dossier.chemin()));
-    s.jeu->_niveaux(0);
+    s.jeu->niveaux(0);
     s.attendre(0.4);
     EXPECT_TRUE(legendes(s.h.trouver<Controle>("mondes voisins")).empty());
 }
@@ -269,7 +269,7 @@ id: r4
 )");
     JeuEssai e(essai(mondes.dossier.chemin()));
     e.jeu->progression.regles_vues = {{"r1", true}, {"r3", true}};
-    e.jeu->_titre();
+    e.jeu->titre();
     e.attendre(0.4);
     presser(e, "Le carnet de Vuraz  (2/3)");
     EXPECT_EQ(ecran_de(e), "Le carnet de Vuraz");
@@ -306,7 +306,7 @@ id: r4
     ASSERT_NE(fiche, nullptr);
     EXPECT_EQ(trouver_dans<Etiquette>(*fiche, "titre"), nullptr);
     EXPECT_EQ(trouver_dans<Etiquette>(*fiche, "explication")->texte_brut(), "Sans titre.");
-    EXPECT_EQ(e.jeu->mode, "titre");
+    EXPECT_EQ(e.jeu->partie.mode, Mode::Titre);
     presser(e, "◀ Carnet");
     presser(e, carte(e, "fiche r1"));
     EXPECT_EQ(ecran_de(e), "Les accents");
@@ -317,7 +317,7 @@ TEST(EcransChoix, RetourEtEchapSurChaqueEcran) {
     Mondes mondes({2, 1}, "=== regle\nid: r1\ntitre: Les/ ac/cents\n");
     JeuEssai e(essai(mondes.dossier.chemin()));
     e.jeu->progression.regles_vues["r1"] = true;
-    e.jeu->_titre();
+    e.jeu->titre();
     e.attendre(0.4);
     const auto echap = [](JeuEssai& j) { j.h.touche(SDLK_ESCAPE); };
     const auto retour = [](JeuEssai& j) { j.h.retour(); };

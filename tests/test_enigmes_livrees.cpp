@@ -37,7 +37,7 @@ TEST_P(EnigmesLivrees, ChacuneTientSurLEcranDEnigmeEtSeGagne) {
     int n = 0;
     for (const Bloc* b : e.jeu->catalogue.valides) {
         if (b->type != GetParam()) continue;
-        montrer_enigmes(*e.jeu, "niveau", 0, {b});
+        montrer_enigmes(*e.jeu, Mode::Niveau, 0, {b});
         e.h.avancer();
         Partie p(e.h, e.jeu->courant.jeu.get());
         ASSERT_NE(p.jeu, nullptr) << b->source;

@@ -35,6 +35,11 @@ struct Essai {
         EXPECT_EQ(jeu().sequence.seq_i, 0);
         return *jeu().sequence.seq.at(0).enigme;
     }
+    // Ce qui suit une victoire d'entraînement : l'énigme suivante (une avancée par image).
+    void suivante() {
+        e->h.avancer();
+        jeu().apres_enigme();
+    }
 };
 
 const std::string DEUX_FAMILLES = bloc("quiz", "o1") + bloc("quiz", "o2") + bloc("quiz", "o3") + bloc("suite", "l1") +
@@ -46,23 +51,23 @@ TEST(Entrainement, LaFamilleSuitLesReussites) {
     Hasard::graine(3);
     Essai s(DEUX_FAMILLES);
     JeuPrincipal& j = s.jeu();
-    j.reussies = 5;
-    j._entrainement("");
-    EXPECT_EQ(j.mode, "entrainement");
-    EXPECT_EQ(j.reussies, 0);
+    j.partie.reussies = 5;
+    j.entrainement("");
+    EXPECT_EQ(j.partie.mode, Mode::Entrainement);
+    EXPECT_EQ(j.partie.reussies, 0);
     EXPECT_EQ(s.tiree().famille, "logique");
     // Sans famille : logique après un nombre pair de réussites, ortho après un nombre impair ;
     // une famille choisie ne change jamais. Jamais de fiche de règle.
     for (const std::string famille : {"", "ortho", "logique"}) {
-        j._entrainement(famille);
+        j.entrainement(famille);
         for (int r = 0; r < 8; ++r) {
-            j.reussies = r;
-            j._entrainement_suivante();
+            j.partie.reussies = r;
+            s.suivante();
             const Bloc& b = s.tiree();
             EXPECT_EQ(b.famille, famille.empty() ? (r % 2 ? "ortho" : "logique") : famille) << famille << r;
             EXPECT_NE(b.type, "regle");
-            EXPECT_EQ(j.mode, "entrainement");
-            EXPECT_EQ(j.famille_entrainement, famille);
+            EXPECT_EQ(j.partie.mode, Mode::Entrainement);
+            EXPECT_EQ(j.partie.famille_entrainement, famille);
         }
     }
 }
@@ -86,11 +91,11 @@ TEST(Entrainement, UneFamilleSansRienATirerLaisseLaPlaceAToutes) {
         Hasard::graine(4);
         Essai s(c.enigmes, c.arguments);
         JeuPrincipal& j = s.jeu();
-        j._entrainement("");
+        j.entrainement("");
         for (int i = 0; i < 4; ++i) {
-            j.reussies = c.reussies;
-            j._entrainement_suivante();
-            EXPECT_EQ(j.mode, "entrainement") << c.attendue;
+            j.partie.reussies = c.reussies;
+            s.suivante();
+            EXPECT_EQ(j.partie.mode, Mode::Entrainement) << c.attendue;
             EXPECT_EQ(s.tiree().famille, c.attendue);
             EXPECT_NE(s.tiree().type, "regle");
         }
@@ -99,13 +104,13 @@ TEST(Entrainement, UneFamilleSansRienATirerLaisseLaPlaceAToutes) {
 
 TEST(Entrainement, RienATirerRameneAuTitre) {
     Essai s(bloc("quiz", "o1") + bloc("regle", "r", "logique"));
-    s.jeu()._entrainement("logique");
-    EXPECT_EQ(s.jeu().mode, "titre");
+    s.jeu().entrainement("logique");
+    EXPECT_EQ(s.jeu().partie.mode, Mode::Titre);
     Essai vide("");
-    vide.jeu()._entrainement("");
-    EXPECT_EQ(vide.jeu().mode, "titre");
-    vide.jeu()._revision();
-    EXPECT_EQ(vide.jeu().mode, "titre");
+    vide.jeu().entrainement("");
+    EXPECT_EQ(vide.jeu().partie.mode, Mode::Titre);
+    vide.jeu().revision();
+    EXPECT_EQ(vide.jeu().partie.mode, Mode::Titre);
     EXPECT_FALSE(vide.jeu().tirage.filtre_revision);
 }
 
@@ -116,10 +121,10 @@ TEST(Revision, SeulementLesEnigmesARevoirPuisLeTitre) {
         JeuPrincipal& j = s.jeu();
         // o2 doit être réussie deux fois ; les deux énigmes à revoir sont d'une seule famille.
         j.progression.a_revoir = {{"o2", 2}, {"o3", 1}, {"r1", 2}};
-        j._revision();
+        j.revision();
         EXPECT_TRUE(j.tirage.filtre_revision);
         int tirees = 0;
-        while (j.mode == "entrainement") {
+        while (j.partie.mode == Mode::Entrainement) {
             ASSERT_LT(tirees, 10);
             const Bloc& b = s.tiree();
             ASSERT_TRUE(j.progression.a_revoir.count(b.id)) << b.id;
@@ -127,16 +132,16 @@ TEST(Revision, SeulementLesEnigmesARevoirPuisLeTitre) {
             // Une réussite sans faute baisse le compteur ; à zéro l'énigme quitte la liste.
             if (--j.progression.a_revoir[b.id] == 0) j.progression.a_revoir.erase(b.id);
             ++tirees;
-            ++j.reussies;
-            j._entrainement_suivante();
+            ++j.partie.reussies;
+            s.suivante();
         }
         // Le dernier compteur d'énigme effacé (la fiche r1 n'est jamais tirée), le titre.
         EXPECT_EQ(tirees, 3);
-        EXPECT_EQ(j.mode, "titre");
+        EXPECT_EQ(j.partie.mode, Mode::Titre);
         EXPECT_FALSE(j.tirage.filtre_revision);
         // Passé le titre, l'entraînement tire de nouveau parmi tout.
-        j._entrainement("ortho");
-        EXPECT_EQ(j.mode, "entrainement");
+        j.entrainement("ortho");
+        EXPECT_EQ(j.partie.mode, Mode::Entrainement);
     }
 }
 
@@ -145,9 +150,9 @@ TEST(Revision, LaSeanceEffaceLeFiltre) {
     Essai s(DEUX_FAMILLES);
     JeuPrincipal& j = s.jeu();
     j.progression.a_revoir = {{"o2", 2}};
-    j._revision();
+    j.revision();
     EXPECT_EQ(s.tiree().id, "o2");
-    j._seance();
+    j.seance();
     EXPECT_FALSE(j.tirage.filtre_revision);
     // La séance : o2 d'abord, puis des énigmes qui ne sont pas à revoir.
     EXPECT_EQ(j.sequence.seq.size(), 7u);

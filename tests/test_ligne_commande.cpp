@@ -15,6 +15,7 @@
 
 #include "aide_dossier.h"
 #include "aide_ecrans.h"
+#include "jeux/tuile.h"
 #include "jeux/jeux.h"
 #include "moteur/controles/etiquette.h"
 #include "presentation/decor.h"
@@ -209,7 +210,7 @@ TEST_F(Raccourcis, UnIdInconnuEstJournalisePuisLeTypeLanceLEntrainement) {
     JournalCapte journal;
     const auto e = jeu({"--enigme=zz", "--type=quiz"});
     EXPECT_EQ(journal.erreurs, V{"Énigme introuvable : --enigme=zz"});
-    EXPECT_EQ(e->jeu->mode, "entrainement");
+    EXPECT_EQ(e->jeu->partie.mode, Mode::Entrainement);
     EXPECT_EQ(e->jeu->tirage.filtre_type, "quiz");
     ASSERT_NE(seule_etape(*e->jeu), nullptr);
     EXPECT_EQ(seule_etape(*e->jeu)->type, "quiz");
@@ -221,26 +222,28 @@ TEST_F(Raccourcis, UneEnigmeSaineEnModeTestLeFiltreRestePourLaSuite) {
     const auto e = jeu({"--type=quiz", "--enigme=s1=x", "--type=suite"});
     JeuPrincipal& j = *e->jeu;
     EXPECT_TRUE(journal.erreurs.empty());
-    EXPECT_EQ(j.mode, "test");
+    EXPECT_EQ(j.partie.mode, Mode::Test);
     EXPECT_EQ(seule_etape(j), &j.catalogue.enigmes.par_id("s1"));
     EXPECT_EQ(j.tirage.filtre_type, "quiz");
     // Passé la fin, le mode test reprend la même énigme.
     j.sequence.seq_i = 1;
-    j._etape();
+    j.etape();
     EXPECT_EQ(j.sequence.seq_i, 0);
-    EXPECT_EQ(j.mode, "test");
+    EXPECT_EQ(j.partie.mode, Mode::Test);
     // Un entraînement lancé plus tard ne tire que des quiz, quelle que soit la famille du tour.
-    j._titre();
-    j._entrainement("");
+    j.titre();
+    j.entrainement("");
     for (int r = 0; r < 6; ++r) {
-        j.reussies = r;
-        j._entrainement_suivante();
+        // La victoire suivante, comptée, tire la prochaine (une avancée par image).
+        j.partie.reussies = r;
+        e->h.avancer();
+        j.apres_enigme();
         ASSERT_NE(seule_etape(j), nullptr);
         EXPECT_EQ(seule_etape(j)->type, "quiz");
     }
     // Un bloc sans id se désigne par sa source.
     const auto par_source = jeu({"--enigme=a.txt:19"});
-    EXPECT_EQ(par_source->jeu->mode, "test");
+    EXPECT_EQ(par_source->jeu->partie.mode, Mode::Test);
     ASSERT_NE(seule_etape(*par_source->jeu), nullptr);
     EXPECT_EQ(seule_etape(*par_source->jeu)->source, "a.txt:19");
 }
@@ -260,8 +263,8 @@ TEST_F(Raccourcis, UneEnigmeFautiveMontreSonErreurSansRetour) {
     EXPECT_TRUE(t->centre());
     const Rect r = t->rect_global();
     EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.l <= 1280 && r.y + r.h <= 720);
-    EXPECT_EQ(j.fond->type, "");
-    EXPECT_EQ(j.mode, "titre");
+    EXPECT_EQ(j.services.fond->type, "");
+    EXPECT_EQ(j.partie.mode, Mode::Titre);
     EXPECT_FALSE(j.courant.retour);
     EXPECT_EQ(j.tirage.filtre_type, "");  // le démarrage s'est arrêté là
     // Échap ne fait rien ; le retour du système quitte le jeu.
@@ -296,7 +299,7 @@ TEST_F(Raccourcis, UnFiltreQuiNeLaisseRienATirerEstDitEtIgnore) {
         EXPECT_EQ(journal.erreurs, c.erreurs) << c.arguments[0];
         EXPECT_EQ(e->jeu->tirage.filtre_type, c.type) << c.arguments[0];
         EXPECT_EQ(e->jeu->tirage.filtre_fichier, c.fichier) << c.arguments[0];
-        EXPECT_EQ(e->jeu->mode, c.mode) << c.arguments[0];
+        EXPECT_EQ(nom(e->jeu->partie.mode), c.mode) << c.arguments[0];
     }
 }
 
@@ -312,7 +315,7 @@ TEST(Niveau, LaValeurEstLueEnSaturant) {
                          {"99999999999999999999", {MAX - 1, 0}}, {"1.99999999999999999999", {0, MAX - 1}},
                          {"-99999999999999999999", {MIN, 0}}, {"x", {-1, 0}}, {"", {-1, 0}}, {"2.x", {1, -1}},
                          {"2.3.4", {1, 2}}, {"+3.2", {2, 1}}})
-        EXPECT_EQ(JeuPrincipal::_niveau_demande(c.valeur), c.attendu) << c.valeur;
+        EXPECT_EQ(niveau_demande(c.valeur), c.attendu) << c.valeur;
 }
 
 TEST_F(Raccourcis, UnNiveauArreteLeDemarrage) {
@@ -321,7 +324,7 @@ TEST_F(Raccourcis, UnNiveauArreteLeDemarrage) {
         JournalCapte journal;
         const auto e = jeu({std::string("--niveau=") + v, "--type=quiz"});
         EXPECT_EQ(e->jeu->tirage.filtre_type, "") << v;
-        EXPECT_NE(e->jeu->mode, "entrainement") << v;
+        EXPECT_NE(e->jeu->partie.mode, Mode::Entrainement) << v;
         EXPECT_TRUE(journal.erreurs.empty()) << v;
     }
 }
@@ -332,7 +335,7 @@ TEST_F(Raccourcis, CheckPasseAvantTout) {
         const auto e = jeu(arguments);
         EXPECT_TRUE(e->h.app().quitte()) << arguments[0];
         EXPECT_EQ(e->ecran(), nullptr) << arguments[0];
-        EXPECT_EQ(e->jeu->mode, "titre");
+        EXPECT_EQ(e->jeu->partie.mode, Mode::Titre);
         EXPECT_EQ(e->jeu->tirage.filtre_type, "");
     }
 }
@@ -340,26 +343,34 @@ TEST_F(Raccourcis, CheckPasseAvantTout) {
 TEST_F(Raccourcis, EnModeTestRienNEstEcritNiCompte) {
     const auto e = jeu({"--enigme=q"}, true);
     JeuPrincipal& j = *e->jeu;
-    ASSERT_EQ(j.mode, "test");
+    ASSERT_EQ(j.partie.mode, Mode::Test);
     const Bloc& q = j.catalogue.enigmes.par_id("q");
     j.progression.a_revoir["q"] = 1;
     e->attendre(0.4);
-    // Une faute, une victoire, la règle ouverte, un thème changé : rien n'est écrit, les compteurs et
-    // les règles vues ne bougent pas, et la même énigme reprend.
-    j._rate(q);
-    j._ouvrir_regle(q);
-    j._gagne(q, j.courant.jeu.get());
-    j._changer_theme("noel");
-    j._sauver();
+    // Une faute, la règle ouverte, une victoire : rien n'est écrit, les compteurs et les règles vues
+    // ne bougent pas, et la même énigme reprend.
+    const auto tuile = [&](const std::string& valeur) -> Tuile* {
+        for (Tuile* t : e->h.tous<Tuile>())
+            if (t->cliquable && t->valeur == valeur) return t;
+        return nullptr;
+    };
+    EXPECT_TRUE(e->cliquer(tuile("chien")));
+    e->attendre(0.7);
+    EXPECT_TRUE(e->cliquer("La règle"));
+    e->h.avancer();
+    EXPECT_TRUE(e->cliquer("Fermer"));
+    e->h.avancer();
+    EXPECT_TRUE(e->cliquer(tuile("chat")));
     e->attendre(2.0);
     EXPECT_FALSE(e->donnees.existe("progression.cfg"));
     EXPECT_EQ(j.progression.a_revoir, (std::map<std::string, int>{{"q", 1}}));
     EXPECT_TRUE(j.progression.regles_vues.empty());
-    EXPECT_EQ(j.mode, "test");
+    EXPECT_EQ(j.partie.mode, Mode::Test);
     EXPECT_EQ(seule_etape(j), &q);
     // Sorti du mode test, la sauvegarde reprend.
-    j._titre();
-    j._changer_theme("");
+    j.titre();
+    e->attendre(0.4);
+    EXPECT_TRUE(e->cliquer("Noël"));
     EXPECT_TRUE(e->donnees.existe("progression.cfg"));
 }
 

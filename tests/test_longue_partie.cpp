@@ -44,7 +44,7 @@ std::ostream& operator<<(std::ostream& o, const Bilan& b) {
 
 // Au titre, le temps que les animations d'arrivée finissent.
 Bilan au_titre(JeuEssai& e) {
-    e.jeu->_titre();
+    e.jeu->titre();
     e.attendre(3.0);
     Bilan b = Bilan::mesurer(e.h);
     // Le bouton de révision ne se montre que s'il y a des énigmes à revoir : on ne le compte pas.

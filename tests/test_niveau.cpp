@@ -88,7 +88,7 @@ struct Partie : Ressources, JeuEssai {
         for (int garde = 0; garde < 200 && etape(); ++garde) {
             const Etape& e = *etape();
             const int avant = jeu->sequence.seq_i;
-            jeu->erreurs_niveau = erreurs;
+            jeu->partie.erreurs_niveau = erreurs;
             if (e.sorte == Etape::Sorte::FinNiveau) {
                 vu.push_back("résultat");
                 break;
@@ -102,7 +102,7 @@ struct Partie : Ressources, JeuEssai {
                 vu.push_back(e.enigme->famille);
                 if (ids) ids->push_back(e.enigme->id);
                 h.avancer();
-                jeu->_suivant();
+                jeu->suivant();
             }
             EXPECT_EQ(jeu->sequence.seq_i, avant + 1) << vu.back();
             if (jeu->sequence.seq_i != avant + 1) break;
@@ -169,8 +169,8 @@ TEST(Niveau, LesEtapesDUnNiveauDansLOrdre) {
     for (const Cas& c : cas) {
         Partie p({monde({c.niveau})});
         const std::size_t problemes = p.jeu->catalogue.problemes.size();
-        p.jeu->_jouer_niveau(0, 0);
-        EXPECT_EQ(p.jeu->mode, "niveau");
+        p.jeu->jouer_niveau(0, 0);
+        EXPECT_EQ(p.jeu->partie.mode, Mode::Niveau);
         std::vector<std::string> ids;
         EXPECT_EQ(p.parcourir(&ids), c.attendu) << c.niveau;
         // Jamais deux fois la même énigme, et l'incluse n'est pas retirée.
@@ -197,7 +197,7 @@ TEST(Niveau, UnGrandNombreTireToutLeCatalogueUneFoisSansGeler) {
     for (const Cas& c : {Cas{"enigmes: 25\nalterner: ortho", 25}, Cas{"enigmes: 2000000000\nalterner: ortho", 30},
                          Cas{"enigmes: 2000000000", 36}, Cas{"enigmes: 99999999999999999999999", 36}}) {
         Partie p({monde({c.niveau})}, false, 1.0 / 60, 30);
-        p.jeu->_jouer_niveau(0, 0);
+        p.jeu->jouer_niveau(0, 0);
         std::set<std::string> ids;
         for (const Etape& e : p.jeu->sequence.seq)
             if (e.sorte == Etape::Sorte::Enigme) ids.insert(e.enigme->id);
@@ -209,7 +209,7 @@ TEST(Niveau, UnGrandNombreTireToutLeCatalogueUneFoisSansGeler) {
 
 TEST(Niveau, UnNiveauVideVaDroitAuResultatAvecTroisEtoiles) {
     Partie p({monde({"enigmes: 0"})});
-    p.jeu->_jouer_niveau(0, 0);
+    p.jeu->jouer_niveau(0, 0);
     ASSERT_NE(p.etape(), nullptr);
     EXPECT_EQ(p.etape()->sorte, Etape::Sorte::FinNiveau);
     p.attendre(2.0);
@@ -240,7 +240,7 @@ TEST(Niveau, LaNoteAuxBornes) {
                          Cas{4, 2, 3, BRAVO}, Cas{4, 3, 2, TRES_BIEN}, Cas{4, 6, 2, TRES_BIEN},
                          Cas{4, 7, 1, CONTINUE}}) {
         const std::string qui = "niveau " + std::to_string(c.niveau) + ", " + std::to_string(c.erreurs) + " erreurs";
-        p.jeu->_jouer_niveau(0, c.niveau);
+        p.jeu->jouer_niveau(0, c.niveau);
         EXPECT_EQ(p.parcourir(nullptr, c.erreurs).back(), "résultat") << qui;
         p.attendre(2.0);
         EXPECT_EQ(p.allumees(), c.note) << qui;
@@ -252,7 +252,7 @@ TEST(Niveau, LesEtoilesGardeesNeBaissentJamaisEtSeRelisent) {
     std::string fichier;
     {
         Partie p({monde({"enigmes: 1\nalterner: ortho", "enigmes: 0"}), monde({"texte: Pa/ge"})}, true);
-        p.jeu->_jouer_niveau(0, 0);
+        p.jeu->jouer_niveau(0, 0);
         p.parcourir(nullptr, 0);
         p.attendre(0.4);
         EXPECT_EQ(p.jeu->progression.etoiles_de(p.jeu->catalogue, 0, 0), 3);
@@ -264,26 +264,26 @@ TEST(Niveau, LesEtoilesGardeesNeBaissentJamaisEtSeRelisent) {
         EXPECT_EQ(p.allumees(), 1);
         EXPECT_EQ(p.jeu->progression.etoiles_de(p.jeu->catalogue, 0, 0), 3);
         // Jouer un niveau sauve le monde en cours.
-        p.jeu->_jouer_niveau(1, 0);
+        p.jeu->jouer_niveau(1, 0);
         fichier = p.donnees.lire(std::string(JeuPrincipal::SAUVEGARDE));
     }
     // Un autre contrôleur relit ce fichier : son dossier de données est neuf, on l'y pose et on le
     // lit comme au démarrage.
     Partie p({monde({"enigmes: 1\nalterner: ortho", "enigmes: 0"}), monde({"texte: Pa/ge"})}, true);
     p.donnees.ecrire(std::string(JeuPrincipal::SAUVEGARDE), fichier);
-    p.jeu->progression._lire_sauvegarde(p.jeu->catalogue, p.jeu->son);
+    p.jeu->progression._lire_sauvegarde(p.jeu->catalogue, p.jeu->services.son);
     EXPECT_EQ(p.jeu->progression.monde_i, 1);
     EXPECT_EQ(p.jeu->progression.etoiles_de(p.jeu->catalogue, 0, 0), 3);
     EXPECT_EQ(p.jeu->progression.etoiles_de(p.jeu->catalogue, 0, 1), 0);
     EXPECT_EQ(p.jeu->progression.etoiles_de(p.jeu->catalogue, 1, 0), 0);
-    p.jeu->_jouer_niveau(0, 0);
+    p.jeu->jouer_niveau(0, 0);
     p.parcourir(nullptr, 1);
     EXPECT_EQ(p.jeu->progression.etoiles_de(p.jeu->catalogue, 0, 0), 3);
     // Ce qui est écrit garde les trois étoiles.
     const std::string relu = p.donnees.lire(std::string(JeuPrincipal::SAUVEGARDE));
     Partie q({monde({"enigmes: 1\nalterner: ortho", "enigmes: 0"}), monde({"texte: Pa/ge"})}, true);
     q.donnees.ecrire(std::string(JeuPrincipal::SAUVEGARDE), relu);
-    q.jeu->progression._lire_sauvegarde(q.jeu->catalogue, q.jeu->son);
+    q.jeu->progression._lire_sauvegarde(q.jeu->catalogue, q.jeu->services.son);
     EXPECT_EQ(q.jeu->progression.etoiles_de(q.jeu->catalogue, 0, 0), 3);
     EXPECT_EQ(q.jeu->progression.monde_i, 0);
 }
@@ -300,12 +300,12 @@ TEST(Niveau, LeMondeTermineEtLesConfettis) {
                          Cas{1, 2, false, false},  // rejoué : ni annonce ni confettis
                          Cas{1, 0, false, true}}) {  // rejoué à trois étoiles : les confettis seulement
         const std::string qui = "niveau " + std::to_string(c.niveau) + ", " + std::to_string(c.erreurs) + " erreurs";
-        p.jeu->_jouer_niveau(0, c.niveau);
+        p.jeu->jouer_niveau(0, c.niveau);
         p.parcourir(nullptr, c.erreurs);
-        p.jeu->fx->parts.clear();
+        p.jeu->services.fx->parts.clear();
         EXPECT_EQ(p.montre("Le monde 1 est terminé !"), c.annonce) << qui;
         p.attendre(2.0);
-        EXPECT_EQ(confettis(*p.jeu->fx) > 0, c.confettis) << qui;
+        EXPECT_EQ(confettis(*p.jeu->services.fx) > 0, c.confettis) << qui;
     }
 }
 
@@ -318,9 +318,8 @@ TEST(Niveau, LesBoutonsDeLaSuite) {
     };
     for (const Cas& c : {Cas{0, 0, "Niveau suivant  ▶", 0, 1}, Cas{0, 1, "Monde suivant  ▶", 1, 0},
                          Cas{1, 0, nullptr, -1, -1}}) {
-        p.jeu->_jouer_niveau(c.monde, c.niveau);
+        p.jeu->jouer_niveau(c.monde, c.niveau);
         p.parcourir();
-        EXPECT_EQ(p.jeu->_niveau_suivant(), std::make_pair(c.monde_suivant, c.niveau_suivant));
         for (const char* b : {"Niveau suivant  ▶", "Monde suivant  ▶"})
             EXPECT_EQ(p.bouton(b) != nullptr, c.bouton && std::string(c.bouton) == b) << b;
         EXPECT_NE(p.bouton("Rejouer"), nullptr);
@@ -330,8 +329,8 @@ TEST(Niveau, LesBoutonsDeLaSuite) {
         p.attendre(0.4);
         ASSERT_TRUE(p.cliquer(c.bouton));
         EXPECT_EQ(p.jeu->progression.monde_i, c.monde_suivant);
-        EXPECT_EQ(p.jeu->niveau_i, c.niveau_suivant);
-        EXPECT_EQ(p.jeu->mode, "niveau");
+        EXPECT_EQ(p.jeu->partie.niveau_i, c.niveau_suivant);
+        EXPECT_EQ(p.jeu->partie.mode, Mode::Niveau);
         EXPECT_EQ(p.jeu->sequence.seq_i, 0);
         // Le monde 2 s'ouvre sur sa page.
         EXPECT_EQ(p.texte_page() != nullptr, c.monde_suivant == 1);
@@ -346,7 +345,7 @@ TEST(Niveau, LaPageEtSesDeuxPersonnages) {
     for (const Cas& c : {Cas{"Le/ pe/tit/ va/zu/vo/dod/ dort/.", false},
                          Cas{"C'est/ Va/zu/vo/dod(), un/ lu/tin/ !", true}, Cas{"Vazuvodod rit.", true}}) {
         Partie p({monde({std::string("titre: La/ ren/con/tre\ntexte: ") + c.texte})});
-        p.jeu->_jouer_niveau(0, 0);
+        p.jeu->jouer_niveau(0, 0);
         p.attendre(0.4);
         const auto persos = p.h.tous<Vuraz>();
         ASSERT_EQ(persos.size(), c.vazuvodod ? 2u : 1u) << c.texte;
@@ -398,8 +397,8 @@ TEST(Niveau, VurazParleSelonLaLongueurDeLaPage) {
     for (const Cas& c : {Cas{"É/té, é/té !", 1.2}, Cas{repete("é/", 44), 2.0}, Cas{repete("a/", 110), 5.0},
                          Cas{repete("a/", 200), 5.0}}) {
         Partie p({monde({"texte: " + c.texte})});
-        Ecoute ecoute(*p.jeu->son);
-        p.jeu->_jouer_niveau(0, 0);
+        Ecoute ecoute(*p.jeu->services.son);
+        p.jeu->jouer_niveau(0, 0);
         Vuraz* v = p.jeu->courant.vuraz.get();
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->etat(), "parle");
@@ -412,7 +411,7 @@ TEST(Niveau, UneLonguePageGardeSonBoutonALEcran) {
     std::string longue;
     for (int i = 0; i < 40; ++i) longue += "Il/ é/tait/ u/ne fois/ un/ (h)i/bou. ";
     Partie p({monde({"texte: " + longue + "\ntexte: Court/e"})});
-    p.jeu->_jouer_niveau(0, 0);
+    p.jeu->jouer_niveau(0, 0);
     p.attendre(0.4);
     Bouton* suite = p.bouton("Suite  ▶");
     ASSERT_NE(suite, nullptr);
@@ -435,9 +434,9 @@ TEST(Niveau, UneLonguePageGardeSonBoutonALEcran) {
 TEST(Niveau, LaRevelationDesEtoiles) {
     // Au centième de seconde : chaque étoile à 0,3 + 0,38 × (i + 1), la fanfare 0,3 plus tard.
     Partie p({monde({"enigmes: 0"})}, false, 0.01);
-    Ecoute ecoute(*p.jeu->son);
-    p.jeu->_jouer_niveau(0, 0);
-    Fx& fx = *p.jeu->fx;
+    Ecoute ecoute(*p.jeu->services.son);
+    p.jeu->jouer_niveau(0, 0);
+    Fx& fx = *p.jeu->services.fx;
     fx.parts.clear();
     std::vector<double> allumage(3, -1), hauteurs;
     double fanfare = -1;
@@ -479,15 +478,15 @@ TEST(Niveau, LaRevelationDesEtoiles) {
 
 TEST(Niveau, QuitterLeResultatArreteLaRevelation) {
     Partie p({monde({"texte: Re/voi/là\nenigmes: 0"})});
-    p.jeu->_jouer_niveau(0, 0);
+    p.jeu->jouer_niveau(0, 0);
     p.parcourir();
     p.attendre(0.75);  // la première étoile est allumée
     EXPECT_EQ(p.allumees(), 1);
     ASSERT_TRUE(p.cliquer("Rejouer"));
     ASSERT_NE(p.texte_page(), nullptr);
-    Fx& fx = *p.jeu->fx;
+    Fx& fx = *p.jeu->services.fx;
     fx.parts.clear();
-    Ecoute ecoute(*p.jeu->son);
+    Ecoute ecoute(*p.jeu->services.son);
     p.attendre(2.0);
     EXPECT_TRUE(ecoute.nouveaux().empty());
     EXPECT_EQ(fx.parts.size(), 0u);
@@ -496,53 +495,53 @@ TEST(Niveau, QuitterLeResultatArreteLaRevelation) {
 
 TEST(Niveau, DeuxAvanceesDansLaMemeImageNeFontQuUnePage) {
     Partie p({monde({"texte: Un/\ntexte: Deux/\ntexte: Trois/"})});
-    p.jeu->_jouer_niveau(0, 0);
+    p.jeu->jouer_niveau(0, 0);
     p.attendre(0.4);
     ASSERT_TRUE(p.cliquer("Suite  ▶"));
     // Dans la même image, une autre demande d'avancer (un second bouton, une énigme gagnée) ne fait rien.
-    p.jeu->_suivant();
+    p.jeu->suivant();
     EXPECT_EQ(p.jeu->sequence.seq_i, 1);
     EXPECT_EQ(p.texte_page()->texte_brut(), "Deux");
     p.h.avancer();
-    p.jeu->_suivant();
+    p.jeu->suivant();
     EXPECT_EQ(p.jeu->sequence.seq_i, 2);
 }
 
 TEST(Niveau, LeBoutDUneSequence) {
     Partie p({monde({"enigmes: 0"})});
     struct Cas {
-        const char* mode;
+        Mode mode;
         std::vector<Etape> seq;
         bool premiere_revient;  // sinon le titre
     };
-    for (const Cas& c : {Cas{"test", {Etape::de_page("A/"), Etape::de_page("B/")}, true},
-                         Cas{"niveau", {Etape::de_page("A/"), Etape::de_page("B/")}, false},
-                         Cas{"test", {}, false}, Cas{"niveau", {}, false}}) {
-        const std::string qui = std::string(c.mode) + (c.seq.empty() ? " vide" : "");
-        p.jeu->mode = c.mode;
+    for (const Cas& c : {Cas{Mode::Test, {Etape::de_page("A/"), Etape::de_page("B/")}, true},
+                         Cas{Mode::Niveau, {Etape::de_page("A/"), Etape::de_page("B/")}, false},
+                         Cas{Mode::Test, {}, false}, Cas{Mode::Niveau, {}, false}}) {
+        const std::string qui = std::string(nom(c.mode)) + (c.seq.empty() ? " vide" : "");
+        p.jeu->partie.mode = c.mode;
         p.jeu->sequence.seq = c.seq;
         p.jeu->sequence.seq_i = c.seq.empty() ? 0 : 1;
-        p.jeu->_etape();
+        p.jeu->etape();
         p.h.avancer();
         if (!c.seq.empty()) {
             EXPECT_EQ(p.texte_page()->texte_brut(), "B") << qui;
-            p.jeu->_suivant();
+            p.jeu->suivant();
         }
         if (c.premiere_revient) {
             EXPECT_EQ(p.jeu->sequence.seq_i, 0) << qui;
             ASSERT_NE(p.texte_page(), nullptr) << qui;
             EXPECT_EQ(p.texte_page()->texte_brut(), "A") << qui;
         } else {
-            EXPECT_EQ(p.jeu->mode, "titre") << qui;
+            EXPECT_EQ(p.jeu->partie.mode, Mode::Titre) << qui;
             EXPECT_NE(p.bouton("Jouer  ▶"), nullptr) << qui;
             EXPECT_EQ(p.texte_page(), nullptr) << qui;
         }
         p.h.avancer();
         // Avancer encore sur une séquence vide ne la lit pas non plus.
         if (c.seq.empty()) {
-            p.jeu->mode = c.mode;
-            p.jeu->_suivant();
-            EXPECT_EQ(p.jeu->mode, "titre") << qui;
+            p.jeu->partie.mode = c.mode;
+            p.jeu->suivant();
+            EXPECT_EQ(p.jeu->partie.mode, Mode::Titre) << qui;
             p.h.avancer();
         }
     }
@@ -551,13 +550,13 @@ TEST(Niveau, LeBoutDUneSequence) {
 TEST(Niveau, UnMondeAbsentOuUnNiveauTropLoin) {
     Partie p({monde({"enigmes: 0", "texte: Der/nier"})});
     // Un niveau au-delà du dernier devient le dernier.
-    p.jeu->_jouer_niveau(0, 99);
-    EXPECT_EQ(p.jeu->niveau_i, 1);
+    p.jeu->jouer_niveau(0, 99);
+    EXPECT_EQ(p.jeu->partie.niveau_i, 1);
     ASSERT_NE(p.texte_page(), nullptr);
     EXPECT_EQ(p.texte_page()->texte_brut(), "Dernier");
     // Un monde qui n'existe pas ramène à la liste des mondes sans rien jouer.
-    p.jeu->_jouer_niveau(5, 0);
-    EXPECT_EQ(p.jeu->mode, "titre");
+    p.jeu->jouer_niveau(5, 0);
+    EXPECT_EQ(p.jeu->partie.mode, Mode::Titre);
     EXPECT_EQ(p.jeu->progression.monde_i, 0);
 }
 
@@ -569,7 +568,7 @@ TEST(Niveau, ChaqueNiveauLivreSeJoueJusquASonResultat) {
         for (int n = 0; n < static_cast<int>(cat.mondes[static_cast<std::size_t>(m)].niveaux.size()); ++n) {
             const Bloc& b = *cat.niveau(m, n);
             const std::string qui = b.source;
-            e.jeu->_jouer_niveau(m, n);
+            e.jeu->jouer_niveau(m, n);
             // Pages, incluses, tirées à tour de rôle dans leur famille (le contenu livré en a assez), fins.
             std::vector<std::string> attendu;
             for (const std::string& t : Banque::vals(b, "texte")) attendu.push_back("page " + t);
@@ -603,7 +602,7 @@ TEST(Niveau, ChaqueNiveauLivreSeJoueJusquASonResultat) {
                 if (e.jeu->sequence.courante()->sorte == Etape::Sorte::Page) {
                     ASSERT_TRUE(e.cliquer("Suite  ▶")) << qui;
                 } else {
-                    e.jeu->_suivant();
+                    e.jeu->suivant();
                 }
             }
             e.h.avancer();

@@ -35,15 +35,15 @@ TEST(Partie, LaRouteDUnNiveauDuTitreAuResultatEtRetour) {
         ASSERT_EQ(e.jeu->progression.monde_i, 0);
         ASSERT_TRUE(e.cliquer(e.h.trouver<Carte>("niveau 1")));
         e.h.avancer();
-        ASSERT_EQ(e.jeu->mode, "niveau");
+        ASSERT_EQ(e.jeu->partie.mode, Mode::Niveau);
         ASSERT_EQ(joueur.ecran(), "page");
         ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << joueur.probleme;
         ASSERT_EQ(joueur.ecran(), "resultat");
-        const auto [total, faites] = e.jeu->_nb_enigmes_seq();
+        const auto [total, faites] = e.jeu->sequence.nb_enigmes();
         int fiches = 0;  // les fiches de règle se jouent mais ne comptent pas
         for (const Etape& s : e.jeu->sequence.seq) fiches += s.sorte == Etape::Sorte::Enigme && s.enigme->type == "regle";
         EXPECT_EQ(total, joueur.enigmes_jouees - fiches);
-        EXPECT_EQ(e.jeu->erreurs_niveau, joueur.rates);
+        EXPECT_EQ(e.jeu->partie.erreurs_niveau, joueur.rates);
         EXPECT_GE(joueur.rates, 1);
         cle = Progression::_cle(e.jeu->catalogue, 0, 0);
         etoiles = note(joueur.rates, total);
@@ -80,14 +80,14 @@ TEST(Partie, ChaqueNiveauLivreSeJoueEtSesEtoilesSontSauvees) {
     for (int m = 0; m < static_cast<int>(cat.mondes.size()); ++m)
         for (int n = 0; n < static_cast<int>(cat.mondes[static_cast<std::size_t>(m)].niveaux.size()); ++n) {
             const std::string qui = cat.niveau(m, n)->source;
-            e.jeu->_jouer_niveau(m, n);
+            e.jeu->jouer_niveau(m, n);
             e.h.avancer();
             const int rates_avant = joueur.rates;
             ASSERT_TRUE(joueur.jouer_jusqu_au_resultat()) << qui << " : " << joueur.probleme;
             ASSERT_EQ(joueur.ecran(), "resultat") << qui;
             const int erreurs = joueur.rates - rates_avant;
-            EXPECT_EQ(e.jeu->erreurs_niveau, erreurs) << qui;
-            const int attendu = note(erreurs, e.jeu->_nb_enigmes_seq().first);
+            EXPECT_EQ(e.jeu->partie.erreurs_niveau, erreurs) << qui;
+            const int attendu = note(erreurs, e.jeu->sequence.nb_enigmes().first);
             EXPECT_EQ(e.jeu->progression.etoiles_de(cat, m, n), attendu) << qui;
             ++niveaux;
         }

@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 
+#include <algorithm>
+
 #include "aide_ecran_enigme.h"
 #include "aide_jeux.h"
 #include "jeux/jeux.h"
@@ -99,7 +101,7 @@ struct Essai : EssaiEnigme {
     // Les appels de l'action de retour de l'énigme, comptés sans la changer.
     int retours = 0;
 
-    void jouer(const std::string& mode, int niveau, const std::vector<std::string>& ids) {
+    void jouer(Mode mode, int niveau, const std::vector<std::string>& ids) {
         EssaiEnigme::jouer(mode, niveau, ids);
         // L'action de retour de l'énigme est seulement comptée : l'énigme reste à l'écran.
         if (jeu->courant.retour) jeu->courant.retour = [this] { ++retours; };
@@ -117,23 +119,23 @@ struct Essai : EssaiEnigme {
 
 TEST(Regles, LaFicheChoisieDansUnNiveau) {
     struct Cas {
-        const char* mode;
+        Mode mode;
         int niveau;
         const char* fiche;
     };
     const Cas cas[] = {
         // La première incluse dans l'ordre du catalogue gagne, même quand une fiche des tags du
         // filtre vient avant elle.
-        {"niveau", 0, "Fiche deux"},
+        {Mode::Niveau, 0, "Fiche deux"},
         // Sinon la dernière qui porte un tag du filtre.
-        {"niveau", 1, "Fiche trois"},
+        {Mode::Niveau, 1, "Fiche trois"},
         // Sinon la première qui partage un tag.
-        {"niveau", 2, "Fiche un"},
+        {Mode::Niveau, 2, "Fiche un"},
         // Hors d'un niveau, le niveau ne compte pas.
-        {"entrainement", 1, "Fiche un"},
+        {Mode::Entrainement, 1, "Fiche un"},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.niveau));
+        SCOPED_TRACE(std::string(nom(c.mode)) + " " + std::to_string(c.niveau));
         Essai e;
         e.jouer(c.mode, c.niveau, {"q-b"});
         ASSERT_TRUE(e.cliquer("La règle"));
@@ -144,26 +146,49 @@ TEST(Regles, LaFicheChoisieDansUnNiveau) {
 }
 
 TEST(Regles, ReglesDUneEnigme) {
-    Essai e;
-    e.jeu->mode = "niveau";
-    e.jeu->progression.monde_i = 0;
-    e.jeu->niveau_i = 1;
-    // Écrite dans l'énigme : sans id, même s'il existe des fiches de ses tags.
-    const FicheRegle ecrite = e.jeu->_regle_de(e.bloc("q-ecrite"));
-    EXPECT_EQ(ecrite.id, "");
-    EXPECT_EQ(ecrite.titre, "Le/ rat/");
-    EXPECT_EQ(ecrite.texte, "Un/ rat/ court/ vi/te.");
-    EXPECT_EQ(ecrite.exemples, (std::vector<std::string>{"un/ rat/", "deux/ rats/"}));
-    // Une fiche : ses champs à elle.
-    const FicheRegle fiche = e.jeu->_regle_de(e.bloc("q-b"));
-    EXPECT_EQ(fiche.id, "fiche-b3");
-    EXPECT_EQ(fiche.texte, "Le/ son/ b.");
-    EXPECT_EQ(fiche.exemples, (std::vector<std::string>{"un/ bal", "un/ bol"}));
-    // Une fiche de règle n'a pas de règle ; une énigme sans fiche de ses tags non plus.
-    EXPECT_TRUE(e.jeu->_regle_de(e.bloc("fiche-b1")).vide());
-    // Seul le filtre d'orthographe compte, même pour une énigme de logique.
-    EXPECT_EQ(e.jeu->_regle_de(e.bloc("m-b")).id, "fiche-b3");
-    EXPECT_TRUE(e.jeu->_regle_de(bloc_de("=== quiz\ntags: ailleurs\nbon: a\nfaux: b\n")).vide());
+    // Ce que la fiche ouverte par « La règle » montre, dans le niveau 2 (son filtre : commun, autre).
+    struct Cas {
+        std::string enigme;  // vide : la quiz sans fiche de ses tags
+        std::string titre;   // vide : pas de bouton « La règle »
+        std::vector<std::string> textes;
+        std::string vue;  // l'id noté au carnet, vide : rien
+    };
+    const Cas cas[] = {
+        // Écrite dans l'énigme : sans id (jamais au carnet), même s'il existe des fiches de ses tags.
+        {"q-ecrite", "Le rat", {"Un rat court vite.", "un rat", "deux rats"}, ""},
+        // Une fiche : ses champs à elle.
+        {"q-b", "Fiche trois", {"Le son b.", "un bal", "un bol"}, "fiche-b3"},
+        // Une fiche de règle n'a pas de règle ; une énigme sans fiche de ses tags non plus.
+        {"fiche-b1", "", {}, ""},
+        {"", "", {}, ""},
+        // Seul le filtre d'orthographe compte, même pour une énigme de logique.
+        {"m-b", "Fiche trois", {}, "fiche-b3"},
+    };
+    const Bloc ailleurs = bloc_de("=== quiz\nid: q-ailleurs\ntags: ailleurs\nbon: a\nfaux: b\n");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.enigme);
+        Essai e;
+        if (c.enigme.empty()) {
+            montrer_enigmes(*e.jeu, Mode::Niveau, 1, {&ailleurs});
+            e.attendre(1.0);
+        } else {
+            e.jouer(Mode::Niveau, 1, {c.enigme});
+        }
+        Bouton* regle = e.bouton("La règle");
+        EXPECT_EQ(regle != nullptr, !c.titre.empty());
+        if (!regle) continue;
+        ASSERT_TRUE(e.cliquer(regle));
+        e.h.avancer();
+        EXPECT_EQ(e.fiche(), c.titre);
+        std::vector<std::string> montres;
+        if (Panneau* f = e.h.trouver<Panneau>("fiche"))
+            for (const Etiquette* t : tous_dans<Etiquette>(*f)) montres.push_back(t->texte_brut());
+        for (const std::string& t : c.textes)
+            EXPECT_NE(std::find(montres.begin(), montres.end(), t), montres.end()) << t;
+        std::vector<std::string> vues;
+        for (const auto& [id, vu] : e.jeu->progression.regles_vues) vues.push_back(id);
+        EXPECT_EQ(vues, c.vue.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.vue});
+    }
 }
 
 TEST(Regles, LaFicheOuverteArreteLePointeurEtSeFermeSansLeMessage) {
@@ -171,7 +196,7 @@ TEST(Regles, LaFicheOuverteArreteLePointeurEtSeFermeSansLeMessage) {
     for (const Fermeture f : {Fermeture::Bouton, Fermeture::Retour, Fermeture::Echap}) {
         SCOPED_TRACE(static_cast<int>(f));
         Essai e;
-        e.jouer("niveau", 0, {"q-b"});
+        e.jouer(Mode::Niveau, 0, {"q-b"});
         ASSERT_TRUE(e.cliquer("La règle"));
         e.h.avancer();
         ASSERT_TRUE(e.voile());
@@ -182,9 +207,9 @@ TEST(Regles, LaFicheOuverteArreteLePointeurEtSeFermeSansLeMessage) {
             if (!fermer.contient(e.h.centre_dessine(*t))) {
                 EXPECT_FALSE(e.cliquer(t));
             }
-        EXPECT_EQ(e.jeu->erreurs_enigme, 0);
+        EXPECT_EQ(e.jeu->partie.erreurs_enigme, 0);
         EXPECT_FALSE(e.enigme()->fini);
-        e.jeu->_ouvrir_regle(e.bloc("q-b"));
+        EXPECT_FALSE(e.cliquer("La règle"));
         EXPECT_EQ(e.h.tous<Controle>("voile de la règle").size(), 1u);
         switch (f) {
             case Fermeture::Bouton: EXPECT_TRUE(e.cliquer("Fermer")); break;
@@ -220,7 +245,7 @@ TEST(Regles, LaFicheOuverteArreteLePointeurEtSeFermeSansLeMessage) {
 
 TEST(Regles, LeBoutonNeFaitRienUneFoisLEnigmeFinie) {
     Essai e;
-    e.jouer("niveau", 2, {"q-b"});
+    e.jouer(Mode::Niveau, 2, {"q-b"});
     ASSERT_TRUE(e.cliquer(e.tuile(true)));  // finie tout de suite, annoncée 0,7 s plus tard
     e.cliquer("La règle");
     e.h.avancer();
@@ -235,7 +260,7 @@ TEST(Regles, LeBoutonNeFaitRienUneFoisLEnigmeFinie) {
 // là, et la victoire qui suit la ferme comme son bouton, en rendant le retour de l'énigme.
 TEST(Regles, LaVictoireFermeLaFicheParSaPropreActionDeFermeture) {
     Essai e;
-    e.jouer("niveau", 2, {"m-b"});
+    e.jouer(Mode::Niveau, 2, {"m-b"});
     const auto carte = [&](const std::string& v, const Tuile* sauf = nullptr) -> Tuile* {
         for (Tuile* t : tous_dans<Tuile>(*e.enigme()))
             if (t != sauf && t->face_cachee && t->valeur == v) return t;
@@ -256,7 +281,7 @@ TEST(Regles, LaVictoireFermeLaFicheParSaPropreActionDeFermeture) {
     EXPECT_FALSE(e.voile());
     EXPECT_TRUE(e.h.tous<Controle>("voile de la règle").empty());
     EXPECT_TRUE(e.jeu->courant.bouton_regle->desactive());
-    EXPECT_EQ(e.jeu->reussies, 1);
+    EXPECT_EQ(e.jeu->partie.reussies, 1);
     // Échap lance de nouveau l'action de retour de l'énigme, plus celle de la fiche.
     e.h.touche(SDLK_ESCAPE);
     EXPECT_EQ(e.retours, 1);
@@ -280,23 +305,23 @@ TEST(Regles, LaRegleEcriteApresUneVictoire) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.fautes) + " " + std::to_string(c.tag_deja_vu));
         Essai e;
-        if (c.tag_deja_vu) e.jeu->tags_vus.insert("son-c");
-        e.jouer("niveau", 2, {c.id});
+        if (c.tag_deja_vu) e.jeu->partie.tags_vus.insert("son-c");
+        e.jouer(Mode::Niveau, 2, {c.id});
         for (int i = 0; i < c.fautes; ++i) ASSERT_TRUE(e.faute());
         ASSERT_TRUE(e.reussir());
         e.attendre(1.2);
         EXPECT_TRUE(e.enigme());  // encore la pause
         e.attendre(0.2);
         if (!c.montree) {
-            EXPECT_EQ(e.jeu->mode, "titre");  // la séquence est finie
+            EXPECT_EQ(e.jeu->partie.mode, Mode::Titre);  // la séquence est finie
             continue;
         }
         EXPECT_FALSE(e.enigme());
         EXPECT_EQ(e.fiche(), Syl::plain(Banque::val(e.bloc(c.id), "regle_titre")));
         EXPECT_NE(e.bouton("Suite  ▶"), nullptr);
-        EXPECT_EQ(e.jeu->fond->type, "foret");
-        EXPECT_FALSE(e.jeu->fond->leger);
-        for (const std::string& t : e.bloc(c.id).tags) EXPECT_TRUE(e.jeu->tags_vus.count(t)) << t;
+        EXPECT_EQ(e.jeu->services.fond->type, "foret");
+        EXPECT_FALSE(e.jeu->services.fond->leger);
+        for (const std::string& t : e.bloc(c.id).tags) EXPECT_TRUE(e.jeu->partie.tags_vus.count(t)) << t;
         // Une règle écrite n'entre jamais au carnet.
         EXPECT_TRUE(e.jeu->progression.regles_vues.empty());
         // « Suite » (ou le retour) continue la séquence.
@@ -305,7 +330,7 @@ TEST(Regles, LaRegleEcriteApresUneVictoire) {
             e.h.retour();
         else
             EXPECT_TRUE(e.cliquer("Suite  ▶"));
-        EXPECT_EQ(e.jeu->mode, "titre");
+        EXPECT_EQ(e.jeu->partie.mode, Mode::Titre);
     }
 }
 
@@ -313,7 +338,7 @@ TEST(Regles, FichesEtTagsVusSauvesPuisRelus) {
     std::string sauve;
     {
         Essai e(true);
-        e.jouer("niveau", 0, {"fiche-b3", "q-b"});
+        e.jouer(Mode::Niveau, 0, {"fiche-b3", "q-b"});
         // Une fiche jouée : sans consigne, sans mascotte, sans bouton de règle ; pas une étoile.
         EXPECT_FALSE(e.jeu->courant.vuraz);
         EXPECT_FALSE(e.jeu->courant.bouton_regle);
@@ -323,7 +348,7 @@ TEST(Regles, FichesEtTagsVusSauvesPuisRelus) {
         ASSERT_TRUE(e.cliquer("J'ai compris !"));
         // Vue et sauvée, puis l'énigme suivante tout de suite : ni bandeau ni attente.
         EXPECT_EQ(e.jeu->progression.regles_vues, (std::map<std::string, bool>{{"fiche-b3", true}}));
-        EXPECT_EQ(e.jeu->tags_vus, (std::set<std::string>{"son-b", "autre"}));
+        EXPECT_EQ(e.jeu->partie.tags_vus, (std::set<std::string>{"son-b", "autre"}));
         ASSERT_TRUE(e.enigme());
         EXPECT_EQ(e.enigme()->e.id, "q-b");
         EXPECT_EQ(e.h.trouver<Panneau>("bravo"), nullptr);
@@ -336,23 +361,23 @@ TEST(Regles, FichesEtTagsVusSauvesPuisRelus) {
     }
     Essai relu(true);
     relu.donnees.ecrire("progression.cfg", sauve);
-    relu.jeu->progression._lire_sauvegarde(relu.jeu->catalogue, relu.jeu->son);
+    relu.jeu->progression._lire_sauvegarde(relu.jeu->catalogue, relu.jeu->services.son);
     EXPECT_EQ(relu.jeu->progression.regles_vues,
               (std::map<std::string, bool>{{"fiche-b2", true}, {"fiche-b3", true}}));
     // Les tags vus ne vivent que le temps d'une partie.
-    EXPECT_TRUE(relu.jeu->tags_vus.empty());
+    EXPECT_TRUE(relu.jeu->partie.tags_vus.empty());
 }
 
 TEST(Regles, EnModeTestLesTagsSeulement) {
     Essai e(true);
-    e.jouer("test", 0, {"fiche-b1"});
+    e.jouer(Mode::Test, 0, {"fiche-b1"});
     ASSERT_TRUE(e.cliquer("J'ai compris !"));
     EXPECT_TRUE(e.jeu->progression.regles_vues.empty());
-    EXPECT_EQ(e.jeu->tags_vus, (std::set<std::string>{"son-b", "commun"}));
+    EXPECT_EQ(e.jeu->partie.tags_vus, (std::set<std::string>{"son-b", "commun"}));
     // La même fiche, de nouveau.
     ASSERT_TRUE(e.enigme());
     EXPECT_EQ(e.enigme()->e.id, "fiche-b1");
-    e.jouer("test", 0, {"q-b"});
+    e.jouer(Mode::Test, 0, {"q-b"});
     ASSERT_TRUE(e.cliquer("La règle"));
     EXPECT_TRUE(e.voile());
     EXPECT_TRUE(e.jeu->progression.regles_vues.empty());

@@ -14,6 +14,7 @@
 #include "moteur/controles/image_controle.h"
 #include "moteur/systeme/hasard.h"
 #include "presentation/decor.h"
+#include "presentation/sprites.h"
 #include "presentation/ui.h"
 
 namespace {
@@ -29,6 +30,14 @@ std::string blocs(const std::string& type, const std::string& prefixe, int n) {
     std::string out;
     for (int i = 1; i <= n; ++i) out += bloc(type, prefixe + std::to_string(i));
     return out;
+}
+
+// Les étoiles allumées du résultat.
+int allumees(Harnais& h) {
+    int n = 0;
+    for (ImageControle* i : h.tous<ImageControle>("icone etoile_vide"))
+        if (i->visible_dans_arbre() && i->texture() == Sprites::texture("etoile")) ++n;
+    return n;
 }
 
 struct Essai {
@@ -79,10 +88,10 @@ TEST(Seance, SixEnigmesOuvertesParLesEnigmesARevoirMelangees) {
         JeuPrincipal& j = s.jeu();
         j.progression.a_revoir = {{"rv1", 2}, {"rv2", 1}, {"rv3", 2}, {"rr", 2}};
         j.tirage.filtre_revision = true;
-        j.erreurs_niveau = 4;
-        j._seance();
-        EXPECT_EQ(j.mode, "seance");
-        EXPECT_EQ(j.erreurs_niveau, 0);
+        j.partie.erreurs_niveau = 4;
+        j.seance();
+        EXPECT_EQ(j.partie.mode, Mode::Seance);
+        EXPECT_EQ(j.partie.erreurs_niveau, 0);
         EXPECT_FALSE(j.tirage.filtre_revision);
         EXPECT_EQ(j.sequence.seq_i, 0);
         const auto e = s.enigmes();
@@ -109,7 +118,7 @@ TEST(Seance, LesEnigmesARevoirNeSontPasTirees) {
     Essai s({{"a.txt", blocs("quiz", "o", 4) + blocs("suite", "l", 4)}});
     JeuPrincipal& j = s.jeu();
     j.progression.a_revoir = {{"o1", 2}, {"l1", 1}};
-    j._seance();
+    j.seance();
     const auto e = s.enigmes();
     ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ((std::set<std::string>{e[0]->id, e[1]->id}), (std::set<std::string>{"o1", "l1"}));
@@ -134,7 +143,7 @@ TEST(Seance, LaTailleSuitCeQuiPeutEtreTire) {
         Hasard::graine(7);
         Essai s({{"a.txt", c.enigmes}});
         s.jeu().progression.a_revoir = {{"r", 2}};
-        s.jeu()._seance();
+        s.jeu().seance();
         const auto e = s.enigmes();
         EXPECT_EQ(e.size(), c.nb) << c.nom;
         for (const Bloc* b : e) EXPECT_NE(b->type, "regle") << c.nom;
@@ -159,8 +168,10 @@ TEST(Seance, LaNoteAuxBornes) {
         for (int i = 0; i < c.fiches; ++i) j.sequence.seq.push_back(Etape::d_enigme(*r));
         j.sequence.seq.push_back(Etape::fin_seance());
         j.sequence.seq_i = static_cast<int>(j.sequence.seq.size()) - 1;
-        j.erreurs_niveau = c.erreurs;
-        EXPECT_EQ(j._note_etoiles(), c.note) << c.enigmes << " énigmes, " << c.fiches << " fiches, " << c.erreurs;
+        j.partie.erreurs_niveau = c.erreurs;
+        j.etape();
+        s.e->attendre(2.0);
+        EXPECT_EQ(allumees(s.e->h), c.note) << c.enigmes << " énigmes, " << c.fiches << " fiches, " << c.erreurs;
     }
 }
 
@@ -168,10 +179,11 @@ TEST(Seance, SansCatalogueLaFinSeuleTroisEtoilesEtUneSeanceDePlus) {
     Essai s({}, {}, true);
     JeuPrincipal& j = s.jeu();
     j.progression.seances = 4;
-    j._seance();
+    j.seance();
     ASSERT_EQ(j.sequence.seq.size(), 1u);
     EXPECT_EQ(j.sequence.seq[0].sorte, Etape::Sorte::FinSeance);
-    EXPECT_EQ(j._note_etoiles(), 3);
+    s.e->attendre(2.0);
+    EXPECT_EQ(allumees(s.e->h), 3);
     EXPECT_EQ(j.progression.seances, 5);
     // Sauvée : le fichier relu donne la nouvelle valeur.
     Progression relue;
@@ -181,8 +193,8 @@ TEST(Seance, SansCatalogueLaFinSeuleTroisEtoilesEtUneSeanceDePlus) {
     // L'écran de fin, sur la nuit (non éclaircie).
     Harnais& h = s.e->h;
     s.e->attendre(0.4);
-    EXPECT_EQ(j.fond->type, "nuit");
-    EXPECT_FALSE(j.fond->leger);
+    EXPECT_EQ(j.services.fond->type, "nuit");
+    EXPECT_FALSE(j.services.fond->leger);
     EXPECT_TRUE(j.courant.vuraz);
     ASSERT_NE(etiquette(h, "Séance terminée !"), nullptr);
     Etiquette* texte = etiquette(h, "Séance n° 5 — à demain pour une nouvelle !");
@@ -204,7 +216,7 @@ TEST(Seance, SansCatalogueLaFinSeuleTroisEtoilesEtUneSeanceDePlus) {
         EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.l <= 1280 && r.y + r.h <= 720) << b;
     }
     EXPECT_TRUE(s.e->cliquer("Menu"));
-    EXPECT_EQ(j.mode, "titre");
+    EXPECT_EQ(j.partie.mode, Mode::Titre);
 }
 
 TEST(Seance, LEcranDeFinMeneAuTitreOuAUneAutreSeance) {
@@ -213,7 +225,7 @@ TEST(Seance, LEcranDeFinMeneAuTitreOuAUneAutreSeance) {
     for (const std::string geste : {"retour", "echap", "une autre"}) {
         Essai s({});
         JeuPrincipal& j = s.jeu();
-        j._seance();
+        j.seance();
         s.e->attendre(0.4);
         ASSERT_EQ(j.progression.seances, 1);
         if (geste == "retour") s.e->h.retour();
@@ -221,7 +233,7 @@ TEST(Seance, LEcranDeFinMeneAuTitreOuAUneAutreSeance) {
         if (geste == "une autre") {
             EXPECT_TRUE(s.e->cliquer("Une autre séance"));
         }
-        EXPECT_EQ(j.mode, geste == "une autre" ? "seance" : "titre") << geste;
+        EXPECT_EQ(j.partie.mode, geste == "une autre" ? Mode::Seance : Mode::Titre) << geste;
         EXPECT_EQ(j.progression.seances, geste == "une autre" ? 2 : 1) << geste;
         EXPECT_FALSE(s.e->h.app().quitte());
     }
@@ -235,7 +247,7 @@ TEST(Seance, LEcranDeFinTientDansToutesLesFenetres) {
         Harnais h(l, haut);
         JeuPrincipal* j = h.ajouter(std::make_unique<JeuPrincipal>(std::vector<std::string>{}, d.chemin()));
         h.avancer();
-        j->_seance();
+        j->seance();
         h.avancer_ms(400);
         const Vec2 canevas = h.app().taille_canevas();
         for (const char* legende : {"Une autre séance", "Menu"}) {
@@ -245,6 +257,6 @@ TEST(Seance, LEcranDeFinTientDansToutesLesFenetres) {
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.l <= canevas.x && r.y + r.h <= canevas.y) << legende << l;
         }
         EXPECT_TRUE(h.cliquer(h.trouver<Bouton>("bouton Menu")));
-        EXPECT_EQ(j->mode, "titre") << l;
+        EXPECT_EQ(j->partie.mode, Mode::Titre) << l;
     }
 }

@@ -14,7 +14,7 @@ struct Catalogue {
     std::deque<Bloc> blocs;
     std::vector<const Bloc*> valides;
     std::map<std::string, int> a_revoir;
-    std::string mode = "entrainement";
+    Mode mode = Mode::Entrainement;
     Tirage t;
 
     const Bloc& ajouter(std::string id, std::string type, std::string famille, std::vector<std::string> tags = {},
@@ -129,7 +129,7 @@ TEST(Tirage, FiltresHorsNiveau) {
     c.t.filtre_fichier = "un.txt";
     for (int i = 0; i < 5; ++i) EXPECT_EQ(c.tirer(""), "a");
     // Un niveau ignore tout filtre.
-    c.mode = "niveau";
+    c.mode = Mode::Niveau;
     c.t.filtre_revision = true;
     EXPECT_TRUE(c.t.ok_filtres(c.contexte(), *c.valides[1]));
 }

@@ -23,7 +23,7 @@ void poser(Harnais& h) { h.avancer(20); }
 
 void titre_avec_theme(Harnais& h, const std::string& theme) {
     JeuPrincipal* j = jeu(h);
-    j->_changer_theme(theme);
+    j->changer_theme(theme);
     poser(h);
 }
 
@@ -58,7 +58,7 @@ const bool inscrits = [] {
                                                              "a.txt:5 (quiz) : il manque la ligne « bon: »",
                                                              "b.txt : couleur « 12345 » invalide (ex. #2a9d8f)"};
                                    j->progression.a_revoir["son-ou-02"] = 2;
-                                   j->_titre();
+                                   j->titre();
                                    poser(h);
                                }});
     RegistreApercus::inscrire({"mondes", [](Harnais& h) {
@@ -66,7 +66,7 @@ const bool inscrits = [] {
                                    // Un monde maîtrisé, un commencé, deux sans étoile.
                                    for (int n = 0; n < 7; ++n) j->progression.etoiles[Progression::_cle(j->catalogue, 0, n)] = 3;
                                    j->progression.etoiles[Progression::_cle(j->catalogue, 1, 0)] = 2;
-                                   j->_mondes();
+                                   j->mondes();
                                    poser(h);
                                }});
     RegistreApercus::inscrire({"niveaux", [](Harnais& h) {
@@ -74,28 +74,28 @@ const bool inscrits = [] {
                                    const int notes[] = {3, 2, 1};
                                    for (int n = 0; n < 3; ++n)
                                        j->progression.etoiles[Progression::_cle(j->catalogue, 1, n)] = notes[n];
-                                   j->_niveaux(1);
+                                   j->niveaux(1);
                                    poser(h);
                                }});
     RegistreApercus::inscrire({"niveaux_quatre", [](Harnais& h) {
                                    JeuPrincipal* j = jeu_quatre_niveaux(h);
                                    j->progression.etoiles[Progression::_cle(j->catalogue, 0, 0)] = 2;
-                                   j->_niveaux(0);
+                                   j->niveaux(0);
                                    poser(h);
                                }});
     RegistreApercus::inscrire({"carnet", [](Harnais& h) {
                                    JeuPrincipal* j = jeu(h);
                                    const auto fiches = j->catalogue.fiches();
                                    for (std::size_t i = 0; i < fiches.size(); i += 3) j->progression.regles_vues[fiches[i]->id] = true;
-                                   j->_carnet();
+                                   j->carnet();
                                    poser(h);
                                }});
     RegistreApercus::inscrire({"fiche_carnet", [](Harnais& h) {
                                    JeuPrincipal* j = jeu(h);
                                    const auto fiches = j->catalogue.fiches();
                                    j->progression.regles_vues[fiches.front()->id] = true;
-                                   j->_carnet();
-                                   j->_fiche_carnet(*fiches.front());
+                                   j->carnet();
+                                   j->fiche_carnet(*fiches.front());
                                    poser(h);
                                }});
     return true;

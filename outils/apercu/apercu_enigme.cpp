@@ -17,17 +17,17 @@
 namespace {
 // Le jeu démarré, puis ces énigmes en séquence dans ce mode, la n-ième à l'écran et ses tuiles
 // apparues. Le niveau est le deuxième du premier monde : il inclut la fiche du son « on ».
-JeuPrincipal* jouer(Harnais& h, const std::string& mode, const std::vector<std::string>& ids, int n = 0) {
+JeuPrincipal* jouer(Harnais& h, Mode mode, const std::vector<std::string>& ids, int n = 0) {
     auto* jeu = h.ajouter(std::make_unique<JeuPrincipal>());
     h.avancer();
     Hasard::graine(3);  // les mêmes tirages à chaque aperçu
-    jeu->mode = mode;
+    jeu->partie.mode = mode;
     jeu->progression.monde_i = 0;
-    jeu->niveau_i = 1;
+    jeu->partie.niveau_i = 1;
     for (const std::string& id : ids)
         if (const Bloc* b = jeu->catalogue.valide_par_id(id)) jeu->sequence.seq.push_back(Etape::d_enigme(*b));
     jeu->sequence.seq_i = n;
-    jeu->_etape();
+    jeu->etape();
     h.avancer(70);
     return jeu;
 }
@@ -72,35 +72,35 @@ void inscrire(const std::string& nom, std::function<void(Harnais&)> f) {
 
 const bool inscrits = [] {
     // Orthographe : une étoile gagnée, l'indice après une faute, le bouton de la règle.
-    inscrire("enigme_ortho", [](Harnais& h) { une_faute(h, jouer(h, "niveau", NIVEAU, 2)); });
+    inscrire("enigme_ortho", [](Harnais& h) { une_faute(h, jouer(h, Mode::Niveau, NIVEAU, 2)); });
     // Logique : une suite, deux étoiles gagnées, son indice et sa règle.
-    inscrire("enigme_logique", [](Harnais& h) { une_faute(h, jouer(h, "niveau", NIVEAU, 3)); });
+    inscrire("enigme_logique", [](Harnais& h) { une_faute(h, jouer(h, Mode::Niveau, NIVEAU, 3)); });
     // La fiche ouverte par-dessus l'énigme.
     inscrire("enigme_fiche_ouverte", [](Harnais& h) {
-        JeuPrincipal* jeu = jouer(h, "niveau", NIVEAU, 2);
+        JeuPrincipal* jeu = jouer(h, Mode::Niveau, NIVEAU, 2);
         une_faute(h, jeu);
         if (Bouton* b = jeu->courant.bouton_regle.get()) h.cliquer(b);
         h.avancer(10);
     });
     // Le bandeau, l'étoile en vol vers sa place.
     inscrire("enigme_bravo", [](Harnais& h) {
-        JeuPrincipal* jeu = jouer(h, "niveau", NIVEAU, 2);
+        JeuPrincipal* jeu = jouer(h, Mode::Niveau, NIVEAU, 2);
         reussir(h, jeu);
         h.avancer(42 + 8);  // l'annonce 0,7 s après, puis le bandeau monté, l'étoile à mi-chemin
     });
     // La règle écrite dans l'énigme, sur son écran, après la victoire.
     inscrire("enigme_regle_ecran", [](Harnais& h) {
-        JeuPrincipal* jeu = jouer(h, "niveau", NIVEAU, 4);
+        JeuPrincipal* jeu = jouer(h, Mode::Niveau, NIVEAU, 4);
         reussir(h, jeu);
         h.avancer(42 + 78 + 30);
     });
     // Une fiche jouée comme une énigme : ni consigne ni mascotte.
-    inscrire("enigme_fiche_jouee", [](Harnais& h) { jouer(h, "niveau", NIVEAU, 0); });
+    inscrire("enigme_fiche_jouee", [](Harnais& h) { jouer(h, Mode::Niveau, NIVEAU, 0); });
     // La plus grande mémoire et les plus grandes paires du contenu, réduites pour tenir sous leur
     // consigne ; une carte retournée.
     for (const char* type : {"memoire", "paires"})
         inscrire(std::string("enigme_") + type + "_niveau", [type](Harnais& h) {
-            JeuPrincipal* jeu = jouer(h, "niveau", {plus_grand_bloc_livre(type).id, "son-on-01"});
+            JeuPrincipal* jeu = jouer(h, Mode::Niveau, {plus_grand_bloc_livre(type).id, "son-on-01"});
             const auto cartes = tuiles_de(jeu->courant.jeu.get());
             if (!cartes.empty()) presser_tuile(h, cartes.front());
             h.avancer(30);
@@ -109,12 +109,16 @@ const bool inscrits = [] {
     inscrire("enigme_entrainement", [](Harnais& h) {
         auto* jeu = h.ajouter(std::make_unique<JeuPrincipal>());
         h.avancer();
-        jeu->reussies = 1;
-        jeu->mode = "entrainement";
-        if (const Bloc* b = jeu->catalogue.valide_par_id("son-on-03")) jeu->_enigme(*b);
+        jeu->partie.reussies = 1;
+        jeu->partie.mode = Mode::Entrainement;
+        if (const Bloc* b = jeu->catalogue.valide_par_id("son-on-03")) {
+            jeu->sequence.seq = {Etape::d_enigme(*b)};
+            jeu->sequence.seq_i = 0;
+            jeu->etape();
+        }
         h.avancer(70);
     });
-    inscrire("enigme_test", [](Harnais& h) { une_faute(h, jouer(h, "test", {"son-on-02"})); });
+    inscrire("enigme_test", [](Harnais& h) { une_faute(h, jouer(h, Mode::Test, {"son-on-02"})); });
     return true;
 }();
 }  // namespace

@@ -19,20 +19,22 @@ JeuPrincipal* jeu(Harnais& h) {
 // Le premier niveau, montré à l'étape `i` de sa séquence.
 void page(Harnais& h, int i) {
     JeuPrincipal* j = jeu(h);
-    j->_jouer_niveau(0, 0);
+    j->jouer_niveau(0, 0);
     j->sequence.seq_i = i;
-    j->_etape();
+    j->etape();
     h.avancer_ms(500);
 }
 
 void page_longue(Harnais& h) {
     JeuPrincipal* j = jeu(h);
-    j->_jouer_niveau(0, 0);
+    j->jouer_niveau(0, 0);
     std::string texte;
     for (int i = 0; i < 12; ++i)
         texte += "Va/zu/vo/dod() a/ trou/vé u/ne car/te. El/le mè/ne au/ cof/fre aux/ (h)is/toi/res, "
                  "tout/ au/ fond/ de/ la/ mer/. ";
-    j->_page(texte);
+    j->sequence.seq = {Etape::de_page(texte)};
+    j->sequence.seq_i = 0;
+    j->etape();
     h.avancer_ms(500);
 }
 
@@ -45,10 +47,10 @@ void resultat(Harnais& h, int erreurs, bool dernier = false) {
         n = static_cast<int>(j->catalogue.mondes[0].niveaux.size()) - 1;
         for (int i = 0; i < n; ++i) j->progression.etoiles[Progression::_cle(j->catalogue, 0, i)] = 2;
     }
-    j->_jouer_niveau(0, n);
+    j->jouer_niveau(0, n);
     j->sequence.seq_i = static_cast<int>(j->sequence.seq.size()) - 1;
-    j->erreurs_niveau = erreurs;
-    j->_etape();
+    j->partie.erreurs_niveau = erreurs;
+    j->etape();
     h.avancer_ms(2000);
 }
 

@@ -35,10 +35,10 @@ JeuPrincipal* jeu_enigme_fautive(Harnais& h) {
 void jeu_en_seance(Harnais& h, int i, int erreurs, int seances = 0) {
     JeuPrincipal* j = jeu(h);
     j->progression.seances = seances;
-    j->_seance();
-    j->erreurs_niveau = erreurs;
+    j->seance();
+    j->partie.erreurs_niveau = erreurs;
     j->sequence.seq_i = i;
-    j->_etape();
+    j->etape();
 }
 
 const bool inscrits = [] {
@@ -58,14 +58,14 @@ const bool inscrits = [] {
                                }});
     RegistreApercus::inscrire({"entrainement_entete", [](Harnais& h) {
                                    JeuPrincipal* j = jeu(h);
-                                   j->_entrainement("");
-                                   j->reussies = 3;
-                                   j->_entrainement_suivante();
+                                   j->entrainement("");
+                                   j->partie.reussies = 3;
+                                   j->apres_enigme();
                                    h.avancer_ms(1500);
                                }});
     RegistreApercus::inscrire({"test_entete", [](Harnais& h) {
                                    JeuPrincipal* j = jeu(h, {"--enigme=son-ou-01"});
-                                   j->_etape();
+                                   j->etape();
                                    h.avancer_ms(1500);
                                }});
     return true;

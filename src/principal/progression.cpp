@@ -241,3 +241,9 @@ int Progression::_etoiles_monde(const Catalogue& cat, int monde) const {
     for (std::size_t i = 0; i < cat.mondes[monde].niveaux.size(); ++i) total += etoiles_de(cat, monde, static_cast<int>(i));
     return total;
 }
+
+int Progression::fiches_vues(const std::vector<const Bloc*>& fiches) const {
+    int n = 0;
+    for (const Bloc* f : fiches) n += regles_vues.count(f->id) ? 1 : 0;
+    return n;
+}

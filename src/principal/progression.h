@@ -4,9 +4,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+struct Bloc;
 class Catalogue;
 class Son;
 
@@ -47,6 +49,8 @@ public:
     int etoiles_de(const Catalogue& cat, int monde, int niveau) const;
     bool _monde_termine(const Catalogue& cat, int monde) const;
     int _etoiles_monde(const Catalogue& cat, int monde) const;
+    // Combien de ces fiches de règle ont déjà été vues.
+    int fiches_vues(const std::vector<const Bloc*>& fiches) const;
 
     // Vrai quand le fichier lu au démarrage était illisible : il sera mis de côté avant d'être remplacé.
     bool _sauvegarde_illisible = false;

@@ -21,7 +21,7 @@ bool un_tag_parmi(const Bloc& b, const std::vector<std::string>& tags) {
 }  // namespace
 
 bool Tirage::ok_filtres(const Contexte& c, const Bloc& b) const {
-    if (c.mode == "niveau") return true;
+    if (proprietes(c.mode).sans_filtres) return true;
     if (filtre_revision && !c.a_revoir.count(b.id)) return false;
     return (filtre_type.empty() || filtre_type == b.type) && (filtre_fichier.empty() || filtre_fichier == b.fichier);
 }

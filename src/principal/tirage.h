@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contenu/banque.h"
+#include "principal/mode.h"
 
 // L'état du tirage vit toute la partie et sert aux niveaux, aux séances et à l'entraînement.
 class Tirage {
@@ -22,7 +23,7 @@ public:
     struct Contexte {
         const std::vector<const Bloc*>& valides;
         const std::map<std::string, int>& a_revoir;
-        const std::string& mode;
+        Mode mode;
     };
 
     // Une énigme de la famille (toute famille si vide), ou nullptr quand rien ne peut être tiré.

@@ -1,10 +1,8 @@
 // Le cadre des écrans : un seul écran à la fois, ses marges, son en-tête, ses colonnes et ses cartes.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "jeux/jeu_base.h"
+#include "moteur/arbre/ajusteur.h"
 #include "moteur/arbre/boite.h"
 #include "moteur/arbre/marges.h"
 #include "moteur/arbre/panneau.h"
@@ -14,10 +12,10 @@
 #include "moteur/systeme/application.h"
 #include "moteur/systeme/plateforme.h"
 #include "presentation/carte.h"
-#include "presentation/decor.h"
 #include "presentation/pixel.h"
 #include "presentation/ui.h"
-#include "principal/jeu_principal.h"
+#include "principal/ecrans/cadre.h"
+#include "principal/ecrans/contexte.h"
 #include "son/son.h"
 
 namespace {
@@ -35,33 +33,7 @@ Tache vie_du_message(Controle* panneau, Controle* ecran) {
 }
 }  // namespace
 
-Controle* JeuPrincipal::_vider(const std::string& nouveau_decor, bool allege) {
-    // 1. L'ancien écran disparaît tout de suite et avec lui tout ce qui lui appartient (attentes,
-    //    animations, tâches) ; il est détruit à la fin de l'image.
-    if (Controle* ancien = courant.ecran.get()) {
-        ancien->definir_visible(false);
-        ancien->liberer();
-    }
-    // 2-3. Le nouvel écran, au-dessus du fond et sous les effets ; tout ce qui désignait l'ancien
-    //      est oublié.
-    auto* ecran = creer<Controle>();
-    ecran->definir_nom("écran");
-    ecran->definir_plein_parent(true);
-    courant = EcranCourant{};
-    courant.ecran = ecran->poignee();
-    // 4. Les appuis qui suivent de trop près sont avalés.
-    _clics_bloques_jusqu_a = Application::temps_ms() + GARDE_APPUIS_MS;
-    // 5-6. Le fond (refait seulement s'il change), la musique pour un nom non vide.
-    courant.decor = nouveau_decor;
-    if (fond) fond->definir(nouveau_decor, allege);
-    if (!nouveau_decor.empty()) Son::musique(nouveau_decor);
-    // 7. Un fondu d'entrée.
-    ecran->definir_opacite(0);
-    ecran->animer().opacite(1, 0.18);
-    return ecran;
-}
-
-std::pair<float, float> JeuPrincipal::_retrait_securite() const {
+std::pair<float, float> Cadre::retrait_securite() const {
     if (!Plateforme::a_fonction("android") && !Plateforme::a_fonction("ios")) return {0, 0};
     const Application* app = Application::courante();
     if (!app) return {0, 0};
@@ -75,30 +47,29 @@ std::pair<float, float> JeuPrincipal::_retrait_securite() const {
     return {gauche, droite};
 }
 
-Marges* JeuPrincipal::_marges(Controle* c, float g, float h, float d, float b) {
-    const auto [gauche, droite] = _retrait_securite();
+Marges* Cadre::marges(Controle* c, float g, float h, float d, float b) const {
+    const auto [gauche, droite] = retrait_securite();
     auto* m = c->creer<Marges>(g + std::trunc(gauche), h, d + std::trunc(droite), b);
     m->definir_plein_parent(true);
     return m;
 }
 
-Couleur JeuPrincipal::_couleur() const {
-    if (mode == "niveau" && progression.monde_i >= 0 && progression.monde_i < static_cast<int>(catalogue.mondes.size()))
-        return catalogue.mondes[static_cast<std::size_t>(progression.monde_i)].couleur;
-    return UI::DOUX;
+Couleur Cadre::couleur() const {
+    const Monde* w = _c.monde();
+    return _c.mode().couleur_du_monde && w ? w->couleur : UI::DOUX;
 }
 
-Boite* JeuPrincipal::_barre(const std::string& titre, const std::string& bouton, std::function<void()> action,
-                            int nb_points, int faits) {
-    Controle* ecran = courant.ecran.get();
+Boite* Cadre::barre(const std::string& titre, const std::string& bouton, std::function<void()> action,
+                     int nb_points, int faits) const {
+    Controle* ecran = _c.courant.ecran.get();
     if (!ecran) return nullptr;
-    Marges* m = _marges(ecran, 48, 24, 48, 24);
+    Marges* m = marges(ecran, 48, 24, 48, 24);
     auto* v = m->creer<BoiteVerticale>(10);
     auto* rangee = v->creer<BoiteHorizontale>(16);
     rangee->definir_nom("en-tête");
     rangee->definir_dim_h(Remplissage::Remplir);
 
-    Bouton* b = rangee->ajouter(UI::bouton(bouton, 28, mode == "niveau" ? _couleur() : UI::DOUX));
+    Bouton* b = rangee->ajouter(UI::bouton(bouton, 28, _c.mode().couleur_du_monde ? couleur() : UI::DOUX));
     b->appuye.connecter(b, [action] {
         if (action) action();
     });
@@ -110,36 +81,36 @@ Boite* JeuPrincipal::_barre(const std::string& titre, const std::string& bouton,
     etoiles->definir_dim_v(Remplissage::Centre);
     for (int i = 0; i < nb_points; ++i) {
         ImageControle* icone = etoiles->ajouter(Pixel::icone(i < faits ? "etoile" : "etoile_vide", 3));
-        courant.points_etoiles.emplace_back(icone);
+        _c.courant.points_etoiles.emplace_back(icone);
     }
-    courant.retour = std::move(action);
+    _c.courant.retour = std::move(action);
     return v;
 }
 
-Boite* JeuPrincipal::_colonne_centree(float sep) {
-    Controle* ecran = courant.ecran.get();
+Boite* Cadre::colonne_centree(float sep) const {
+    Controle* ecran = _c.courant.ecran.get();
     if (!ecran) return nullptr;
-    auto* v = _marges(ecran)->creer<BoiteVerticale>(sep);
+    auto* v = marges(ecran)->creer<BoiteVerticale>(sep);
     v->definir_alignement(Alignement::Centre);
     return v;
 }
 
-Controle* JeuPrincipal::_centrer(Controle* c) {
+Controle* Cadre::centrer(Controle* c) {
     c->definir_dim_h(Remplissage::Centre);
     return c;
 }
 
-Boite* JeuPrincipal::_ligne(Controle* parent, float sep) {
+Boite* Cadre::ligne(Controle* parent, float sep) {
     auto* h = parent->creer<BoiteHorizontale>(sep);
     h->definir_alignement(Alignement::Centre);
     return h;
 }
 
-std::unique_ptr<Panneau> JeuPrincipal::_carte(const Couleur& couleur, float largeur) {
+std::unique_ptr<Panneau> Cadre::carte(const Couleur& couleur, float largeur) {
     return std::make_unique<Carte>(couleur, largeur);
 }
 
-void JeuPrincipal::_cliquable(Controle* c, std::function<void()> action) {
+void Cadre::cliquable(Controle* c, std::function<void()> action) {
     if (c->filtre_souris() == FiltreSouris::Ignorer) c->definir_filtre_souris(FiltreSouris::Arreter);
     c->evenements.connecter(c, [action = std::move(action)](Evenement& e) {
         if (e.type != TypeEvenement::Appui || e.bouton != BoutonSouris::Gauche) return;
@@ -149,8 +120,8 @@ void JeuPrincipal::_cliquable(Controle* c, std::function<void()> action) {
     });
 }
 
-void JeuPrincipal::_message_bref(const std::string& texte) {
-    Controle* ecran = courant.ecran.get();
+void Cadre::message_bref(const std::string& texte) const {
+    Controle* ecran = _c.courant.ecran.get();
     if (!ecran) return;
     auto* p = ecran->creer<Panneau>(Pixel::cadre_marges(UI::CARTE, UI::OR.foncee(0.35f), 3, 28, 12));
     p->definir_nom("message bref");
@@ -159,4 +130,18 @@ void JeuPrincipal::_message_bref(const std::string& texte) {
     // Hors de l'écran tant qu'il n'est pas placé.
     p->definir_position(Vec2(-10000, -10000));
     p->lancer(vie_du_message(p, ecran));
+}
+
+Boite* Cadre::colonne_ajustee(float sep, float bas) const {
+    Boite* col = colonne_centree(sep);
+    if (!col) return nullptr;
+    // La colonne passe dans un ajusteur, entre ses marges : trop haute, elle est réduite pour tenir.
+    Controle* parent = col->parent();
+    if (auto* m = dynamic_cast<Marges*>(parent)) {
+        ValeursMarges v = m->marges();
+        v.bas = bas;
+        m->definir_marges(v);
+    }
+    parent->creer<Ajusteur>()->ajouter(parent->retirer(col));
+    return col;
 }

@@ -8,19 +8,19 @@
 #include <utility>
 
 #include "lecture/syllabes.h"
-#include "moteur/arbre/ajusteur.h"
 #include "moteur/arbre/boite.h"
 #include "moteur/arbre/panneau.h"
 #include "moteur/controles/rectangle_couleur.h"
 #include "moteur/arbre/espaceur.h"
-#include "moteur/arbre/marges.h"
 #include "moteur/controles/bouton.h"
 #include "moteur/controles/etiquette.h"
 #include "moteur/dessin/image_rgba.h"
 #include "presentation/decor.h"
 #include "presentation/ui.h"
 #include "presentation/vuraz.h"
-#include "principal/jeu_principal.h"
+#include "principal/ecrans/cadre.h"
+#include "principal/ecrans/contexte.h"
+#include "principal/ecrans/ecran_titre.h"
 #include "son/son.h"
 
 namespace {
@@ -74,31 +74,17 @@ Bouton* bouton_action(Controle* rangee, const std::string& legende, int taille, 
 const char* oui_non(bool oui) { return oui ? "oui" : "non"; }
 }  // namespace
 
-Boite* JeuPrincipal::_colonne_ajustee(float sep, float bas) {
-    Boite* col = _colonne_centree(sep);
-    if (!col) return nullptr;
-    // La colonne passe dans un ajusteur, entre ses marges : trop haute, elle est réduite pour tenir.
-    Controle* parent = col->parent();
-    if (auto* marges = dynamic_cast<Marges*>(parent)) {
-        ValeursMarges m = marges->marges();
-        m.bas = bas;
-        marges->definir_marges(m);
-    }
-    parent->creer<Ajusteur>()->ajouter(parent->retirer(col));
-    return col;
-}
-
-void JeuPrincipal::_titre() {
+void TitreEtOptions::montrer() {
     // 1.
-    mode = "titre";
-    tirage.filtre_revision = false;
-    _vider("bibliotheque");
+    _c.partie.mode = Mode::Titre;
+    _c.tirage.filtre_revision = false;
+    _c.aller.vider("bibliotheque");
     // Le bandeau des problèmes (3.) prend le bas de l'écran : la colonne s'arrête au-dessus.
-    const bool problemes = !catalogue.problemes.empty();
-    Boite* col = _colonne_ajustee(10, problemes ? HAUTEUR_PROBLEMES : 30);
+    const bool problemes = !_c.catalogue.problemes.empty();
+    Boite* col = _c.cadre.colonne_ajustee(10, problemes ? HAUTEUR_PROBLEMES : 30);
 
     // 2.1 Les deux personnages, posés sur le bas de leur rangée.
-    Boite* persos = _ligne(col, 30);
+    Boite* persos = Cadre::ligne(col, 30);
     persos->definir_nom("personnages");
     auto* vuraz = persos->creer<Vuraz>(104);
     vuraz->parler(1.5);
@@ -112,15 +98,15 @@ void JeuPrincipal::_titre() {
     col->creer<Espaceur>(Vec2(0, 6));
 
     // 2.5 L'histoire et la séance, seulement quand il y a un monde à jouer.
-    Boite* jouer = _ligne(col, 24);
+    Boite* jouer = Cadre::ligne(col, 24);
     jouer->definir_nom("jouer");
-    if (!catalogue.mondes.empty()) {
-        bouton_action(jouer, "Jouer  ▶", 40, UI::ACCENT, [this] { _mondes(); });
-        bouton_action(jouer, "Séance du jour", 28, SEANCE, [this] { _seance(); });
+    if (!_c.catalogue.mondes.empty()) {
+        bouton_action(jouer, "Jouer  ▶", 40, UI::ACCENT, [this] { _c.aller.mondes(); });
+        bouton_action(jouer, "Séance du jour", 28, SEANCE, [this] { _c.aller.seance(); });
     }
 
     // 2.6 L'entraînement, par famille.
-    Boite* entrainement = _ligne(col, 18);
+    Boite* entrainement = Cadre::ligne(col, 18);
     entrainement->definir_nom("entraînement");
     Etiquette* sen = entrainement->ajouter(UI::texte("S'en/traî/ner :", 28, false, UI::DOUX));
     sen->definir_retour_auto(false);
@@ -128,28 +114,28 @@ void JeuPrincipal::_titre() {
     sen->definir_dim_h(Remplissage::Debut);
     UI::remonter(sen, 28);
     for (const auto& [legende, famille] : FAMILLES)
-        bouton_action(entrainement, legende, 28, UI::OR, [this, f = std::string(famille)] { _entrainement(f); });
+        bouton_action(entrainement, legende, 28, UI::OR, [this, f = std::string(famille)] { _c.aller.entrainement(f); });
 
     // 2.7 Le carnet quand il y a des fiches, la révision quand il y a des énigmes à revoir.
-    Boite* carnet = _ligne(col, 18);
+    Boite* carnet = Cadre::ligne(col, 18);
     carnet->definir_nom("carnet et révision");
-    if (const auto fiches = catalogue.fiches(); !fiches.empty()) {
-        const std::string legende = "Le carnet de Vuraz  (" + std::to_string(_nb_fiches_vues(fiches)) + "/" +
+    if (const auto fiches = _c.catalogue.fiches(); !fiches.empty()) {
+        const std::string legende = "Le carnet de Vuraz  (" + std::to_string(_c.progression.fiches_vues(fiches)) + "/" +
                                     std::to_string(fiches.size()) + ")";
-        bouton_action(carnet, legende, 28, CARNET, [this] { _carnet(); });
+        bouton_action(carnet, legende, 28, CARNET, [this] { _c.aller.carnet(); });
     }
-    if (!progression.a_revoir.empty())
-        bouton_action(carnet, "Révision  (" + std::to_string(progression.a_revoir.size()) + ")", 28, REVISION,
-                      [this] { _revision(); });
+    if (!_c.progression.a_revoir.empty())
+        bouton_action(carnet, "Révision  (" + std::to_string(_c.progression.a_revoir.size()) + ")", 28, REVISION,
+                      [this] { _c.aller.revision(); });
 
     // 2.8 Les options : chacune se sauve aussitôt et l'écran se refait pour la montrer.
-    Boite* options = _ligne(col, 14);
+    Boite* options = Cadre::ligne(col, 14);
     options->definir_nom("options");
     const auto option = [&](const std::string& legende, std::function<void()> changer) {
         Bouton* b = bouton_action(options, legende, 24, UI::DOUX, [this, changer = std::move(changer)] {
             changer();
-            _sauver();
-            _titre();
+            _c.sauver();
+            _c.aller.titre();
         });
         b->definir_taille_min(Vec2(0, 52));
     };
@@ -165,40 +151,40 @@ void JeuPrincipal::_titre() {
             Syl::actif = false;
         }
     });
-    const bool effets = son ? son->effets_actifs : true;
-    const bool musique = son ? son->musique_active : true;
+    const bool effets = _c.services.son ? _c.services.son->effets_actifs : true;
+    const bool musique = _c.services.son ? _c.services.son->musique_active : true;
     option(std::string("Sons : ") + oui_non(effets), [this] {
-        if (!son) return;
-        son->effets_actifs = !son->effets_actifs;
-        son->appliquer_reglages();
+        if (!_c.services.son) return;
+        _c.services.son->effets_actifs = !_c.services.son->effets_actifs;
+        _c.services.son->appliquer_reglages();
     });
     option(std::string("Musique : ") + oui_non(musique), [this] {
-        if (!son) return;
-        son->musique_active = !son->musique_active;
-        son->appliquer_reglages();
+        if (!_c.services.son) return;
+        _c.services.son->musique_active = !_c.services.son->musique_active;
+        _c.services.son->appliquer_reglages();
     });
 
     // 2.9
-    _options_themes(col);
+    options_themes(col);
 
     // 3. Les problèmes du contenu, en bas de l'écran, hors de la colonne.
     if (problemes) {
-        auto* bas = courant.ecran->creer<BoiteVerticale>({.place = {.nom = "bas", .plein_parent = true}});
+        auto* bas = _c.courant.ecran->creer<BoiteVerticale>({.place = {.nom = "bas", .plein_parent = true}});
         bas->creer<Espaceur>({.v = {.etendre = true}});
         auto* bande = bas->creer<Controle>();
         placer(*bande, {.nom = "problèmes", .taille_min = {0, HAUTEUR_PROBLEMES}});
         // Sur du papier : le bas de la bibliothèque est une étagère sombre, où le rouge ne se lirait pas.
         bande->creer<RectangleCouleur>(UI::PAPIER)->definir_plein_parent(true);
         auto* bandeau = bande->creer<BoiteVerticale>({.alignement = Alignement::Centre, .place = {.plein_parent = true}});
-        bandeau->ajouter(UI::texte(std::to_string(catalogue.problemes.size()) +
+        bandeau->ajouter(UI::texte(std::to_string(_c.catalogue.problemes.size()) +
                                        " problème(s) dans les fichiers d'énigmes — lancer avec « -- --check » pour "
                                        "les voir.",
                                    20, true, ALERTE));
     }
 }
 
-void JeuPrincipal::_options_themes(Controle* parent) {
-    Boite* rangee = _ligne(parent, 12);
+void TitreEtOptions::options_themes(Controle* parent) {
+    Boite* rangee = Cadre::ligne(parent, 12);
     rangee->definir_nom("ChoixTheme");
     // Sur une étiquette de papier : la rangée tombe sur l'étagère sombre du fond de la bibliothèque.
     auto* papier = rangee->creer<Panneau>(UI::boite(UI::PAPIER, UI::BORD, 10));
@@ -210,30 +196,30 @@ void JeuPrincipal::_options_themes(Controle* parent) {
     auto groupe = std::make_shared<GroupeBoutons>();
     for (const auto& [theme, legende] : LEGENDES_THEMES) {
         Bouton* b = bouton_action(rangee, std::string(legende), 22, THEME,
-                                  [this, t = std::string(theme)] { _changer_theme(t); });
+                                  [this, t = std::string(theme)] { changer_theme(t); });
         b->definir_taille_min(Vec2(0, 52));
         b->definir_focalisable(true, cadre_focus());
         b->definir_groupe(groupe);
         // Enfoncé sans lancer son action : il montre le thème en cours.
-        b->definir_enfonce(theme == progression.theme_visuel);
-        courant.boutons_themes.emplace_back(b);
+        b->definir_enfonce(theme == _c.progression.theme_visuel);
+        _c.courant.boutons_themes.emplace_back(b);
     }
 }
 
-void JeuPrincipal::_changer_theme(const std::string& theme) {
-    if (std::find(THEMES.begin(), THEMES.end(), theme) == THEMES.end()) return;
-    progression.theme_visuel = theme;
-    _appliquer_theme();
-    _sauver();
+void TitreEtOptions::changer_theme(const std::string& theme) {
+    if (std::find(Progression::THEMES.begin(), Progression::THEMES.end(), theme) == Progression::THEMES.end()) return;
+    _c.progression.theme_visuel = theme;
+    appliquer_theme();
+    _c.sauver();
 }
 
-void JeuPrincipal::_appliquer_theme() {
-    if (fond) {
-        fond->theme_visuel = progression.theme_visuel;
-        fond->_construire();
+void TitreEtOptions::appliquer_theme() {
+    if (_c.services.fond) {
+        _c.services.fond->theme_visuel = _c.progression.theme_visuel;
+        _c.services.fond->_construire();
     }
-    Vuraz::theme_visuel = progression.theme_visuel;
-    const std::string_view legende = legende_theme(progression.theme_visuel);
-    for (const auto& b : courant.boutons_themes)
+    Vuraz::theme_visuel = _c.progression.theme_visuel;
+    const std::string_view legende = legende_theme(_c.progression.theme_visuel);
+    for (const auto& b : _c.courant.boutons_themes)
         if (Bouton* bouton = b.get()) bouton->definir_enfonce(bouton->legende() == legende);
 }

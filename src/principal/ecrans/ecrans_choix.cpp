@@ -11,7 +11,9 @@
 #include "moteur/controles/image_controle.h"
 #include "presentation/pixel.h"
 #include "presentation/ui.h"
-#include "principal/jeu_principal.h"
+#include "principal/ecrans/cadre.h"
+#include "principal/ecrans/contexte.h"
+#include "principal/ecrans/ecrans_choix.h"
 #include "son/son.h"
 
 namespace {
@@ -39,19 +41,19 @@ ImageControle* etoile(Controle* parent, bool pleine) {
 }
 }  // namespace
 
-void JeuPrincipal::_mondes() {
+void EcransChoix::mondes() {
     // 1-2.
-    mode = "titre";
-    _vider();
-    Boite* v = _barre("Choi/sis un mon/de", "◀ Retour", [this] { _titre(); });
+    _c.partie.mode = Mode::Titre;
+    _c.aller.vider();
+    Boite* v = _c.cadre.barre("Choi/sis un mon/de", "◀ Retour", [this] { _c.aller.titre(); });
     // 3.
-    const int n = static_cast<int>(catalogue.mondes.size());
+    const int n = static_cast<int>(_c.catalogue.mondes.size());
     const bool deux = n <= 4;
     Grille* grille = grille_ajustee(v, deux ? 2 : 3, 26, 22);
     // 4-5.
     for (int i = 0; i < n; ++i) {
-        const Monde& m = catalogue.mondes[static_cast<std::size_t>(i)];
-        auto carte = _carte(m.couleur, deux ? 540 : 360);
+        const Monde& m = _c.catalogue.mondes[static_cast<std::size_t>(i)];
+        auto carte = Cadre::carte(m.couleur, deux ? 540 : 360);
         carte->definir_nom("monde " + std::to_string(i + 1));
         auto* pile = boite_transparente<BoiteVerticale>(carte.get(), 6);
 
@@ -63,7 +65,7 @@ void JeuPrincipal::_mondes() {
         t->definir_nom("titre");
         if (!m.resume.empty()) placer(pile->ajouter(UI::texte(m.resume, 26, false, UI::DOUX)), {.nom = "résumé"});
 
-        const int total = progression._etoiles_monde(catalogue, i);
+        const int total = _c.progression._etoiles_monde(_c.catalogue, i);
         const int maximum = 3 * static_cast<int>(m.niveaux.size());
         auto* ligne = boite_transparente<BoiteHorizontale>(pile, 10);
         etoile(ligne, total > 0);
@@ -73,28 +75,28 @@ void JeuPrincipal::_mondes() {
                                                      26, false));
         placer(compte, {.nom = "étoiles", .h = {Remplissage::Remplir, true}, .v = {Remplissage::Centre}});
 
-        _cliquable(carte.get(), [this, i] { _niveaux(i); });
+        Cadre::cliquable(carte.get(), [this, i] { _c.aller.niveaux(i); });
         grille->ajouter(std::move(carte));
     }
 }
 
-void JeuPrincipal::_niveaux(int monde) {
-    if (monde < 0 || monde >= static_cast<int>(catalogue.mondes.size())) return;
-    const Monde& m = catalogue.mondes[static_cast<std::size_t>(monde)];
+void EcransChoix::niveaux(int monde) {
+    if (monde < 0 || monde >= static_cast<int>(_c.catalogue.mondes.size())) return;
+    const Monde& m = _c.catalogue.mondes[static_cast<std::size_t>(monde)];
     // 1. Le monde choisi est retenu, même si rien n'est joué.
-    progression.monde_i = monde;
-    _sauver();
+    _c.progression.monde_i = monde;
+    _c.sauver();
     // 2-4. Le temps de l'en-tête, le mode « niveau » donne au bouton de retour la couleur du monde.
-    mode = "niveau";
-    _vider(m.decor);
-    Boite* v = _barre(std::to_string(monde + 1) + ". " + m.titre, "◀ Mondes", [this] { _mondes(); });
-    mode = "titre";
+    _c.partie.mode = Mode::Niveau;
+    _c.aller.vider(m.decor);
+    Boite* v = _c.cadre.barre(std::to_string(monde + 1) + ". " + m.titre, "◀ Mondes", [this] { _c.aller.mondes(); });
+    _c.partie.mode = Mode::Titre;
     // 5.
     const int n = static_cast<int>(m.niveaux.size());
     Grille* grille = grille_ajustee(v, n > 4 ? 3 : n, 22, 22);
     // 6.
     for (int i = 0; i < n; ++i) {
-        auto carte = _carte(m.couleur, 340);
+        auto carte = Cadre::carte(m.couleur, 340);
         carte->definir_nom("niveau " + std::to_string(i + 1));
         auto* pile = boite_transparente<BoiteVerticale>(carte.get(), 4);
         Etiquette* numero = pile->ajouter(UI::titre(std::to_string(i + 1), 44, true));
@@ -103,53 +105,47 @@ void JeuPrincipal::_niveaux(int monde) {
         const std::string titre = Banque::val(*m.niveaux[static_cast<std::size_t>(i)], "titre");
         placer(pile->ajouter(UI::texte(titre.empty() ? "Niveau " + std::to_string(i + 1) : titre, 28, true)),
                {.nom = "titre"});
-        Boite* etoiles = _ligne(pile, 6);
+        Boite* etoiles = Cadre::ligne(pile, 6);
         etoiles->definir_nom("étoiles");
-        const int note = progression.etoiles_de(catalogue, monde, i);
+        const int note = _c.progression.etoiles_de(_c.catalogue, monde, i);
         for (int k = 0; k < 3; ++k) etoile(etoiles, k < note);
 
-        _cliquable(carte.get(), [this, monde, i] { _jouer_niveau(monde, i); });
+        Cadre::cliquable(carte.get(), [this, monde, i] { _c.aller.jouer_niveau(monde, i); });
         grille->ajouter(std::move(carte));
     }
     // 7. Les mondes voisins.
-    Boite* voisins = _ligne(v, 20);
+    Boite* voisins = Cadre::ligne(v, 20);
     voisins->definir_nom("mondes voisins");
     for (const int autre : {monde - 1, monde + 1}) {
-        if (autre < 0 || autre >= static_cast<int>(catalogue.mondes.size())) continue;
+        if (autre < 0 || autre >= static_cast<int>(_c.catalogue.mondes.size())) continue;
         const std::string numero = std::to_string(autre + 1);
         Bouton* b = voisins->ajouter(UI::bouton(autre < monde ? "◀ Monde " + numero : "Monde " + numero + " ▶", 24,
-                                                catalogue.mondes[static_cast<std::size_t>(autre)].couleur));
-        b->appuye.connecter(b, [this, autre] { _niveaux(autre); });
+                                                _c.catalogue.mondes[static_cast<std::size_t>(autre)].couleur));
+        b->appuye.connecter(b, [this, autre] { _c.aller.niveaux(autre); });
     }
 }
 
-int JeuPrincipal::_nb_fiches_vues(const std::vector<const Bloc*>& fiches) const {
-    int n = 0;
-    for (const Bloc* f : fiches) n += progression.regles_vues.count(f->id) ? 1 : 0;
-    return n;
-}
-
-void JeuPrincipal::_carnet() {
+void EcransChoix::carnet() {
     // 1-3.
-    mode = "titre";
-    _vider("bibliotheque");
-    const std::vector<const Bloc*> fiches = catalogue.fiches();
-    Boite* v = _barre("Le car/net de Vuraz", "◀ Retour", [this] { _titre(); });
+    _c.partie.mode = Mode::Titre;
+    _c.aller.vider("bibliotheque");
+    const std::vector<const Bloc*> fiches = _c.catalogue.fiches();
+    Boite* v = _c.cadre.barre("Le car/net de Vuraz", "◀ Retour", [this] { _c.aller.titre(); });
     // 4.
-    placer(v->ajouter(UI::texte(std::to_string(_nb_fiches_vues(fiches)) + " fi/ches re/trou/vées sur " +
+    placer(v->ajouter(UI::texte(std::to_string(_c.progression.fiches_vues(fiches)) + " fi/ches re/trou/vées sur " +
                                     std::to_string(fiches.size()),
                                 24, false, UI::DOUX)),
            {.nom = "compte"});
     // 5-6. Seules les fiches déjà rencontrées se lisent.
     Grille* grille = grille_ajustee(v, 4, 14, 12);
     for (const Bloc* f : fiches) {
-        const bool vue = progression.regles_vues.count(f->id) > 0;
-        auto carte = _carte(vue ? CARNET : UI::DOUX, 280);
+        const bool vue = _c.progression.regles_vues.count(f->id) > 0;
+        auto carte = Cadre::carte(vue ? CARNET : UI::DOUX, 280);
         carte->definir_nom("fiche " + f->id);
         carte->ajouter(vue ? UI::texte(Banque::val(*f, "titre"), 24, true, UI::ENCRE)
                            : UI::texte("? ? ?", 24, true, UI::DOUX));
         if (vue) {
-            _cliquable(carte.get(), [this, f] { _fiche_carnet(*f); });
+            Cadre::cliquable(carte.get(), [this, f] { _c.aller.fiche_carnet(*f); });
         } else {
             carte->definir_curseur(Curseur::Fleche);
             carte->definir_opacite(0.6f);
@@ -158,15 +154,15 @@ void JeuPrincipal::_carnet() {
     }
 }
 
-void JeuPrincipal::_fiche_carnet(const Bloc& fiche) {
+void EcransChoix::fiche_carnet(const Bloc& fiche) {
     // 1. Le mode reste celui d'où l'on vient.
     Son::jouer("livre");
-    _vider("bibliotheque");
+    _c.aller.vider("bibliotheque");
     // 2.
-    Boite* col = _colonne_ajustee(30);
+    Boite* col = _c.cadre.colonne_ajustee(30);
     col->ajouter(UI::fiche(Banque::val(fiche, "titre"), Banque::texte(fiche, "texte"), Banque::liste(fiche, "exemple")));
     Bouton* b = col->ajouter(UI::bouton("◀ Carnet", 32));
-    _centrer(b);
-    b->appuye.connecter(b, [this] { _carnet(); });
-    courant.retour = [this] { _carnet(); };
+    Cadre::centrer(b);
+    b->appuye.connecter(b, [this] { _c.aller.carnet(); });
+    _c.courant.retour = [this] { _c.aller.carnet(); };
 }

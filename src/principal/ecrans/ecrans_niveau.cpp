@@ -18,7 +18,10 @@
 #include "presentation/sprites.h"
 #include "presentation/ui.h"
 #include "presentation/vuraz.h"
-#include "principal/jeu_principal.h"
+#include "principal/ecrans/cadre.h"
+#include "principal/ecrans/contexte.h"
+#include "principal/ecrans/ecrans_niveau.h"
+#include "principal/ecrans/revelation.h"
 #include "son/son.h"
 
 namespace {
@@ -44,29 +47,29 @@ std::string message_note(int note, int erreurs) {
 }
 }  // namespace
 
-void JeuPrincipal::_jouer_niveau(int monde, int niveau) {
+void EcransNiveau::jouer(int monde, int niveau) {
     // 1.
-    const Monde* w = monde_de(catalogue, monde);
+    const Monde* w = monde_de(_c.catalogue, monde);
     if (!w) {
-        _mondes();
+        _c.aller.mondes();
         return;
     }
     // 2.
-    mode = "niveau";
-    progression.monde_i = monde;
-    niveau_i = std::clamp(niveau, 0, std::max(0, static_cast<int>(w->niveaux.size()) - 1));
-    erreurs_niveau = 0;
-    _sauver();
+    _c.partie.mode = Mode::Niveau;
+    _c.progression.monde_i = monde;
+    _c.partie.niveau_i = std::clamp(niveau, 0, std::max(0, static_cast<int>(w->niveaux.size()) - 1));
+    _c.partie.erreurs_niveau = 0;
+    _c.sauver();
     static const Bloc SANS_NIVEAU;
-    const Bloc* trouve = catalogue.niveau(monde, niveau_i);
+    const Bloc* trouve = _c.catalogue.niveau(monde, _c.partie.niveau_i);
     const Bloc& b = trouve ? *trouve : SANS_NIVEAU;
     // 3-4. Les pages d'ouverture, puis les énigmes nommées qui existent et sont valides.
-    sequence = Sequence{};
-    for (const std::string& t : Banque::vals(b, "texte")) sequence.seq.push_back(Etape::de_page(t));
+    _c.sequence = Sequence{};
+    for (const std::string& t : Banque::vals(b, "texte")) _c.sequence.seq.push_back(Etape::de_page(t));
     std::set<std::string> ids;
     for (const std::string& id : Banque::liste(b, "inclure")) {
-        if (const Bloc* e = catalogue.valide_par_id(id)) {
-            sequence.seq.push_back(Etape::d_enigme(*e));
+        if (const Bloc* e = _c.catalogue.valide_par_id(id)) {
+            _c.sequence.seq.push_back(Etape::d_enigme(*e));
             ids.insert(e->id);
         }
     }
@@ -81,36 +84,36 @@ void JeuPrincipal::_jouer_niveau(int monde, int niveau) {
     for (long long k = 0; k < n && epuisees.size() < distinctes.size(); ++k) {
         const std::string& fam = familles[static_cast<std::size_t>(k % static_cast<long long>(familles.size()))];
         if (epuisees.count(fam)) continue;
-        const Bloc* e = _tirer(fam, filtre_famille(b, "filtre", fam), filtre_famille(b, "types", fam), ids);
+        const Bloc* e = _c.tirer(fam, filtre_famille(b, "filtre", fam), filtre_famille(b, "types", fam), ids);
         if (!e) {
             epuisees.insert(fam);
             continue;
         }
         ids.insert(e->id);
-        sequence.seq.push_back(Etape::d_enigme(*e));
+        _c.sequence.seq.push_back(Etape::d_enigme(*e));
     }
     // 8-9.
-    for (const std::string& t : Banque::vals(b, "fin")) sequence.seq.push_back(Etape::de_page(t));
-    sequence.seq.push_back(Etape::fin_niveau());
-    sequence.seq_i = 0;
-    _etape();
+    for (const std::string& t : Banque::vals(b, "fin")) _c.sequence.seq.push_back(Etape::de_page(t));
+    _c.sequence.seq.push_back(Etape::fin_niveau());
+    _c.sequence.seq_i = 0;
+    _c.aller.etape();
 }
 
-void JeuPrincipal::_page(const std::string& texte) {
-    const Monde* w = monde_de(catalogue, progression.monde_i);
+void EcransNiveau::page(const std::string& texte) {
+    const Monde* w = monde_de(_c.catalogue, _c.progression.monde_i);
     const std::string simple = Syl::plain(texte);
     // Le nom tel qu'il s'écrit : « vazuvodod » en minuscules n'est pas lui.
     const bool avec_vazuvodod = simple.find("Vazuvodod") != std::string::npos;
     // 1-2.
-    _vider(w ? w->decor : "", false);
-    Boite* v = _barre(_titre_niveau(), "◀ Niveaux", [this] { _niveaux(progression.monde_i); });
+    _c.aller.vider(w ? w->decor : "", false);
+    Boite* v = _c.cadre.barre(_c.titre_niveau(), "◀ Niveaux", [this] { _c.aller.niveaux(_c.progression.monde_i); });
     if (!v) return;
     // 3. Une longue page est réduite pour que « Suite  ▶ » reste à l'écran.
     auto* ajusteur = v->creer<Ajusteur>({.nom = "page", .v = {.etendre = true}});
     auto* rangee = ajusteur->creer<BoiteHorizontale>({.ecart = 30, .alignement = Alignement::Centre});
     Vuraz* vuraz = rangee->creer<Vuraz>(176.f);
     vuraz->definir_dim_v(Remplissage::Centre);
-    courant.vuraz = vuraz;
+    _c.courant.vuraz = vuraz;
     vuraz->parler(std::clamp(static_cast<double>(Utf8::longueur(simple)) / 22.0, 1.2, 5.0));
     Son::jouer("page");
 
@@ -136,42 +139,43 @@ void JeuPrincipal::_page(const std::string& texte) {
     auto* pile = bulle->creer<BoiteVerticale>(24);
     placer(pile->ajouter(UI::texte(texte, 38, false)), {.nom = "texte de la page"});
     Bouton* suite = placer(pile->ajouter(UI::bouton("Suite  ▶", 30, couleur_de(w))), {.h = {Remplissage::Fin}});
-    suite->appuye.connecter(suite, [this] { _suivant(); });
+    suite->appuye.connecter(suite, [this] { _c.aller.suivant(); });
 
     // Une page trop longue pour la bulle est réduite : la bulle prend alors toute la largeur, où son
     // texte passe moins souvent à la ligne et demande moins de réduction. (Avant la première image,
     // l'écran n'a pas encore de taille : rien à décider.)
-    mettre_en_page();
+    // (L'écran tient sa taille de son parent, le contrôleur : c'est lui qui se met en page.)
+    if (Controle* ecran = _c.courant.ecran.get(); ecran && ecran->parent()) ecran->parent()->mettre_en_page();
     const Vec2 place = ajusteur->taille();
     if (place.x > 0 && place.y > 0 && rangee->echelle().x < 1)
         bulle_et_pointe->definir_dim_h(Remplissage::Remplir, true);
 }
 
-void JeuPrincipal::_resultat() {
-    const int m = progression.monde_i, n = niveau_i;
-    const Monde* w = monde_de(catalogue, m);
+void EcransNiveau::resultat() {
+    const int m = _c.progression.monde_i, n = _c.partie.niveau_i;
+    const Monde* w = monde_de(_c.catalogue, m);
     // 1. La note : les fiches de règle ne comptent pas parmi les énigmes.
-    const int nb = std::max(1, _nb_enigmes_seq().first);
-    const int erreurs = erreurs_niveau;
+    const int nb = std::max(1, _c.sequence.nb_enigmes().first);
+    const int erreurs = _c.partie.erreurs_niveau;
     const int note = erreurs > nb ? 1 : erreurs > nb / 3 ? 2 : 3;
     // 2. Les étoiles ne font que monter.
-    const bool fini_avant = progression._monde_termine(catalogue, m);
-    if (const std::string cle = Progression::_cle(catalogue, m, n); !cle.empty())
-        progression.etoiles[cle] = std::max(progression.etoiles_de(catalogue, m, n), note);
-    const bool vient_de_finir = !fini_avant && progression._monde_termine(catalogue, m);
-    _sauver();
+    const bool fini_avant = _c.progression._monde_termine(_c.catalogue, m);
+    if (const std::string cle = Progression::_cle(_c.catalogue, m, n); !cle.empty())
+        _c.progression.etoiles[cle] = std::max(_c.progression.etoiles_de(_c.catalogue, m, n), note);
+    const bool vient_de_finir = !fini_avant && _c.progression._monde_termine(_c.catalogue, m);
+    _c.sauver();
     // 3.
-    _vider(w ? w->decor : "", false);
-    courant.retour = [this, m] { _niveaux(m); };
+    _c.aller.vider(w ? w->decor : "", false);
+    _c.courant.retour = [this, m] { _c.aller.niveaux(m); };
     // 4.
-    Boite* col = _colonne_centree(22);
+    Boite* col = _c.cadre.colonne_centree(22);
     if (!col) return;
     Vuraz* vuraz = col->creer<Vuraz>(140.f);
-    _centrer(vuraz);
-    courant.vuraz = vuraz;
+    Cadre::centrer(vuraz);
+    _c.courant.vuraz = vuraz;
     const std::string numero = std::to_string(m + 1) + "." + std::to_string(n + 1);
     col->ajouter(UI::titre("Ni/veau " + numero + " ré/us/si !", 56, true));
-    Boite* rangee = _ligne(col, 18);
+    Boite* rangee = Cadre::ligne(col, 18);
     rangee->definir_nom("étoiles du résultat");
     std::vector<PoigneeFaible<ImageControle>> etoiles;
     for (int i = 0; i < 3; ++i) etoiles.emplace_back(rangee->ajouter(Pixel::icone("etoile_vide", 9)));
@@ -180,54 +184,27 @@ void JeuPrincipal::_resultat() {
         placer(col->ajouter(UI::titre("Le mon/de " + std::to_string(m + 1) + " est ter/mi/né !", 40, true)),
                {.nom = "monde terminé"});
 
-    Boite* boutons = _ligne(col, 20);
+    Boite* boutons = Cadre::ligne(col, 20);
     // Deux variables et non une décomposition : clang ne laisse pas une lambda capturer celle-ci.
-    const std::pair<int, int> suivant = _niveau_suivant();
+    const std::pair<int, int> suivant = niveau_suivant();
     const int m_suivant = suivant.first, n_suivant = suivant.second;
     if (m_suivant >= 0) {
         Bouton* b = boutons->ajouter(
             UI::bouton(m_suivant == m ? "Niveau suivant  ▶" : "Monde suivant  ▶", 32, couleur_de(w)));
-        b->appuye.connecter(b, [this, m_suivant, n_suivant] { _jouer_niveau(m_suivant, n_suivant); });
+        b->appuye.connecter(b, [this, m_suivant, n_suivant] { _c.aller.jouer_niveau(m_suivant, n_suivant); });
     }
     Bouton* rejouer = boutons->ajouter(UI::bouton("Rejouer", 28, UI::OR));
-    rejouer->appuye.connecter(rejouer, [this, m, n] { _jouer_niveau(m, n); });
+    rejouer->appuye.connecter(rejouer, [this, m, n] { _c.aller.jouer_niveau(m, n); });
     Bouton* niveaux = boutons->ajouter(UI::bouton("Niveaux", 28, UI::DOUX));
-    niveaux->appuye.connecter(niveaux, [this, m] { _niveaux(m); });
+    niveaux->appuye.connecter(niveaux, [this, m] { _c.aller.niveaux(m); });
 
     // 5. La révélation vit sur la rangée des étoiles : quitter l'écran l'arrête net.
-    rangee->lancer(_revelation_etoiles(std::move(etoiles), note, note == 3 || vient_de_finir));
+    rangee->lancer(revelation_etoiles(_c, std::move(etoiles), note, note == 3 || vient_de_finir));
 }
 
-std::pair<int, int> JeuPrincipal::_niveau_suivant() const {
-    const int m = progression.monde_i;
-    if (catalogue.niveau(m, niveau_i + 1)) return {m, niveau_i + 1};
-    if (catalogue.niveau(m + 1, 0)) return {m + 1, 0};
+std::pair<int, int> EcransNiveau::niveau_suivant() const {
+    const int m = _c.progression.monde_i;
+    if (_c.catalogue.niveau(m, _c.partie.niveau_i + 1)) return {m, _c.partie.niveau_i + 1};
+    if (_c.catalogue.niveau(m + 1, 0)) return {m + 1, 0};
     return {-1, -1};
-}
-
-Tache JeuPrincipal::_revelation_etoiles(std::vector<PoigneeFaible<ImageControle>> etoiles, int note, bool confettis) {
-    // Les trois étoiles montent d'un ton entier à chaque fois (gamme tempérée).
-    static constexpr double HAUTEURS[3] = {1.0, 1.122, 1.26};
-    const auto rangee_partie = [&] {
-        return std::any_of(etoiles.begin(), etoiles.end(), [](const auto& e) { return !e; });
-    };
-    co_await attendre(0.3);
-    const int n = std::clamp(note, 0, std::min(3, static_cast<int>(etoiles.size())));
-    for (int i = 0; i < n; ++i) {
-        co_await attendre(0.38);
-        if (rangee_partie()) co_return;
-        ImageControle* e = etoiles[static_cast<std::size_t>(i)].get();
-        e->definir_texture(Sprites::texture("etoile"));
-        e->definir_pivot_centre();
-        e->definir_echelle({1.6f, 1.6f});
-        e->animer().echelle({1, 1}, 0.25, RETOUR_SORTIE);
-        const Rect r = e->rect_global();
-        Fx::etincelles(Vec2(r.x + r.l / 2, r.y + r.h / 2), 22);
-        Son::jouer("etoile", HAUTEURS[i]);
-        if (Vuraz* v = courant.vuraz.get()) v->content();
-    }
-    co_await attendre(0.3);
-    if (rangee_partie()) co_return;
-    Son::jouer("fanfare");
-    if (confettis) Fx::confettis(taille().x);
 }

@@ -1,5 +1,7 @@
 // L'écran d'énigme : en-tête selon le mode, consigne, énigme, indice ; fautes, victoire et suite.
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -20,7 +22,9 @@
 #include "presentation/sprites.h"
 #include "presentation/ui.h"
 #include "presentation/vuraz.h"
-#include "principal/jeu_principal.h"
+#include "principal/ecrans/cadre.h"
+#include "principal/ecrans/contexte.h"
+#include "principal/ecrans/ecran_enigme.h"
 #include "son/son.h"
 
 namespace {
@@ -42,9 +46,9 @@ std::string titre_entrainement(int reussies) {
 }
 
 // Une image plus tard (sa largeur est alors mesurée), l'indice passe à la ligne s'il est trop large.
-Tache ajuster_indice(JeuPrincipal* jeu, Etiquette* l) {
+Tache indice_a_la_ligne(const Contexte& c, Etiquette* l) {
     co_await image_suivante();
-    if (jeu->courant.indice_lbl.get() != l) co_return;
+    if (c.courant.indice_lbl.get() != l) co_return;
     if (l->disposition().largeur > LARGEUR_INDICE) {
         l->definir_retour_auto(true);
         l->definir_taille_min(Vec2(LARGEUR_INDICE, l->taille_min().y));
@@ -66,44 +70,47 @@ Tache entree_du_bandeau(Controle* bandeau, Controle* ecran) {
 }
 
 // Sur l'énigme gagnée : si elle est encore celle de l'écran 1,3 s plus tard, la règle ou la suite.
-Tache apres_la_victoire(JeuPrincipal* jp, JeuBase* jeu) {
+Tache apres_la_victoire(const Contexte& c, Regles& regles, JeuBase* jeu) {
     co_await attendre(PAUSE_APRES_VICTOIRE);
-    if (jp->courant.jeu.get() != jeu) co_return;
+    if (c.courant.jeu.get() != jeu) co_return;
     const Bloc& b = jeu->e;
     bool tag_neuf = !b.tags.empty();
-    for (const std::string& t : b.tags) tag_neuf = tag_neuf && !jp->tags_vus.count(t);
-    if (!Banque::texte_vide(b, "regle") && (jp->erreurs_enigme > 0 || tag_neuf)) {
-        jp->_marquer_vue(b.tags);
-        jp->_afficher_regle(jp->_regle_de(b));
+    for (const std::string& t : b.tags) tag_neuf = tag_neuf && !c.partie.tags_vus.count(t);
+    if (!Banque::texte_vide(b, "regle") && (c.partie.erreurs_enigme > 0 || tag_neuf)) {
+        regles.marquer_vue(b.tags);
+        regles.afficher(regles.regle_de(b));
     } else {
-        jp->_apres_enigme();
+        c.aller.apres_enigme();
     }
 }
 }  // namespace
 
-void JeuPrincipal::_enigme(const Bloc& b) {
+void EcranEnigme::montrer(const Bloc& b) {
+    const ProprietesMode& pm = _c.mode();
     // 1. Le fond allégé, sous l'énigme.
     std::string decor;
-    if (mode == "niveau" && progression.monde_i >= 0 && progression.monde_i < static_cast<int>(catalogue.mondes.size()))
-        decor = catalogue.mondes[static_cast<std::size_t>(progression.monde_i)].decor;
-    else if (mode == "seance")
+    if (const Monde* w = _c.monde(); pm.fond == FondEnigme::Monde && w)
+        decor = w->decor;
+    else if (pm.fond == FondEnigme::Nuit)
         decor = "nuit";
-    _vider(decor, true);
+    _c.aller.vider(decor, true);
     // 2.
-    erreurs_enigme = 0;
-    // 3. L'en-tête selon le mode.
+    _c.partie.erreurs_enigme = 0;
+    // 3. L'en-tête selon le mode, le retour aussi.
+    std::function<void()> retour = [this] { _c.aller.titre(); };
+    if (pm.retour_aux_niveaux) retour = [this, m = _c.progression.monde_i] { _c.aller.niveaux(m); };
+    const auto [total, faits] = pm.progres ? _c.sequence.nb_enigmes() : std::pair<int, int>{0, 0};
     Boite* v = nullptr;
-    if (mode == "niveau" || mode == "seance") {
-        const auto [total, faits] = _nb_enigmes_seq();
-        if (mode == "niveau")
-            v = _barre(_titre_niveau(), "◀ Niveaux", [this, m = progression.monde_i] { _niveaux(m); }, total, faits);
-        else
-            v = _barre("Séan/ce du jour", "◀ Menu", [this] { _titre(); }, total, faits);
-    } else {
-        const std::string titre = mode == "entrainement"
-                                      ? titre_entrainement(reussies)
-                                      : remplacer_soulignes("Test : " + b.id + "  (" + b.source + ")");
-        v = _barre(titre, "◀ Menu", [this] { _titre(); });
+    switch (pm.en_tete) {
+        case EnTeteEnigme::Niveau: v = _c.cadre.barre(_c.titre_niveau(), "◀ Niveaux", retour, total, faits); break;
+        case EnTeteEnigme::Seance: v = _c.cadre.barre("Séan/ce du jour", "◀ Menu", retour, total, faits); break;
+        case EnTeteEnigme::Entrainement:
+            v = _c.cadre.barre(titre_entrainement(_c.partie.reussies), "◀ Menu", retour, total, faits);
+            break;
+        case EnTeteEnigme::Test:
+            v = _c.cadre.barre(remplacer_soulignes("Test : " + b.id + "  (" + b.source + ")"), "◀ Menu", retour,
+                               total, faits);
+            break;
     }
     if (!v) return;
     // 4.
@@ -112,9 +119,9 @@ void JeuPrincipal::_enigme(const Bloc& b) {
     // 5. La consigne avec la petite mascotte, et le bouton de la règle au bout de l'en-tête.
     if (b.type != "regle") {
         const std::string consigne = Banque::val(b, "consigne", cree->consigne_defaut());
-        Boite* ligne = _ligne(v, 18);
+        Boite* ligne = Cadre::ligne(v, 18);
         ligne->definir_nom("ligne de consigne");
-        courant.vuraz = ligne->creer<Vuraz>(88, "vuraz");
+        _c.courant.vuraz = ligne->creer<Vuraz>(88, "vuraz");
         Etiquette* c = UI::remonter(ligne->ajouter(UI::titre(consigne, 36, false)), 36);
         c->definir_nom("consigne");
         c->definir_dim_h(Remplissage::Debut);
@@ -126,104 +133,105 @@ void JeuPrincipal::_enigme(const Bloc& b) {
         } else {
             c->definir_retour_auto(false);
         }
-        if (!_regle_de(b).vide()) {
+        if (!_regles.regle_de(b).vide()) {
             Bouton* regle = v->enfant(0)->ajouter(UI::bouton("La règle", 28, UI::OR));
             regle->definir_icone(Pixel::texture_agrandie("livre", 3), 10);
             regle->appuye.connecter(regle, [this] {
-                if (JeuBase* j = courant.jeu.get()) _ouvrir_regle(j->e);
+                if (JeuBase* j = _c.courant.jeu.get()) _regles.ouvrir(j->e);
             });
-            courant.bouton_regle = regle;
+            _c.courant.bouton_regle = regle;
         }
     }
     // 6. L'énigme prend toute la place libre ; l'ajusteur la réduit si elle n'y tient pas.
     auto* place = v->creer<Ajusteur>(
         Placement{.nom = "place de l'énigme", .h = {Remplissage::Remplir, true}, .v = {Remplissage::Remplir, true}});
     JeuBase* jeu = place->ajouter(std::move(cree));
-    courant.jeu = jeu;
+    _c.courant.jeu = jeu;
     // 7. La ligne d'indice, cachée jusqu'à une faute.
     Etiquette* indice = v->ajouter(UI::texte("", 28, true, UI::ACCENT_FONCE));
     indice->definir_nom("indice");
     indice->definir_fond(Pixel::cadre_texte(Couleur::rgb(0xfffdf7), Couleur::rgb(0x8a7350), 1, 18, 6, 28));
-    _centrer(indice);
+    Cadre::centrer(indice);
     indice->definir_visible(false);
-    courant.indice_lbl = indice;
+    _c.courant.indice_lbl = indice;
     // 8.
-    jeu->gagne.connecter(jeu, [this, jeu] { _gagne(jeu->e, jeu); });
-    jeu->rate.connecter(jeu, [this, jeu] { _rate(jeu->e); });
+    jeu->gagne.connecter(jeu, [this, jeu] { gagne(jeu->e, jeu); });
+    jeu->rate.connecter(jeu, [this, jeu] { rate(jeu->e); });
 }
 
-void JeuPrincipal::_rate(const Bloc& b) {
+void EcranEnigme::rate(const Bloc& b) {
     // 1.
-    ++erreurs_enigme;
-    ++erreurs_niveau;
+    ++_c.partie.erreurs_enigme;
+    ++_c.partie.erreurs_niveau;
     // 2. La première faute met l'énigme à revoir, deux fois.
-    if (erreurs_enigme == 1 && !b.id.empty() && mode != "test") {
-        progression.a_revoir[b.id] = 2;
-        _sauver();
+    if (_c.partie.erreurs_enigme == 1 && !b.id.empty() && _c.mode().sauve) {
+        _c.progression.a_revoir[b.id] = 2;
+        _c.sauver();
     }
     // 3.
-    if (Vuraz* v = courant.vuraz.get()) v->oups();
+    if (Vuraz* v = _c.courant.vuraz.get()) v->oups();
     // 4-6.
-    Etiquette* l = courant.indice_lbl.get();
+    Etiquette* l = _c.courant.indice_lbl.get();
     if (!l) return;
     const std::string indice = Banque::texte(b, "indice");
-    const bool relire = erreurs_enigme >= 2 && !_regle_de(b).vide();
+    const bool relire = _c.partie.erreurs_enigme >= 2 && !_regles.regle_de(b).vide();
     if (indice.empty() && !relire) return;
     l->definir_visible(true);
-    _ajuster_indice();
+    ajuster_indice();
     l->definir_texte(Syl::bb(!indice.empty() ? "Un in/di/ce : " + indice
                                              : std::string("Tu peux re/li/re la rè/gle (bou/ton en haut).")));
 }
 
-void JeuPrincipal::_ajuster_indice() {
-    Etiquette* l = courant.indice_lbl.get();
+void EcranEnigme::ajuster_indice() {
+    Etiquette* l = _c.courant.indice_lbl.get();
     if (!l) return;
     l->definir_taille_min(Vec2(0, l->taille_min().y));
     l->definir_retour_auto(false);
-    l->lancer(ajuster_indice(this, l));
+    l->lancer(indice_a_la_ligne(_c, l));
 }
 
-void JeuPrincipal::_gagne(const Bloc& b, JeuBase* jeu) {
+void EcranEnigme::gagne(const Bloc& b, JeuBase* jeu) {
     // 1. Une énigme qui n'est plus à l'écran n'a plus rien à dire.
-    if (!jeu || !courant.jeu || courant.jeu.get() != jeu) return;
+    if (!jeu || !_c.courant.jeu || _c.courant.jeu.get() != jeu) return;
     // 2. Une fiche de règle jouée : vue, puis la suite tout de suite.
     if (b.type == "regle") {
-        _marquer_vue(b.tags);
-        if (mode != "test") {
-            progression.regles_vues[b.id] = true;
-            _sauver();
+        _regles.marquer_vue(b.tags);
+        if (_c.mode().sauve) {
+            _c.progression.regles_vues[b.id] = true;
+            _c.sauver();
         }
-        _apres_enigme();
+        _c.aller.apres_enigme();
         return;
     }
     // 3.1 Plus de règle par-dessus : la fiche ouverte se ferme comme par son bouton.
-    if (Bouton* br = courant.bouton_regle.get()) br->definir_desactive(true);
-    _fermer_regle();
+    if (Bouton* br = _c.courant.bouton_regle.get()) br->definir_desactive(true);
+    _regles.fermer();
     // 3.2
-    ++reussies;
-    if (Vuraz* v = courant.vuraz.get()) v->content();
-    if (Etiquette* l = courant.indice_lbl.get()) l->definir_visible(false);
+    ++_c.partie.reussies;
+    if (Vuraz* v = _c.courant.vuraz.get()) v->content();
+    if (Etiquette* l = _c.courant.indice_lbl.get()) l->definir_visible(false);
     Son::jouer("bravo");
     // 3.3-3.4 Le texte du bandeau ; une énigme retenue quitte la révision.
     std::string bravo = Banque::val(b, "bravo");
     if (bravo.empty())
-        bravo = BRAVOS[static_cast<std::size_t>(Hasard::entier(0, static_cast<long long>(BRAVOS.size()) - 1))];
-    if (mode != "test" && erreurs_enigme == 0) {
-        if (auto it = progression.a_revoir.find(b.id); it != progression.a_revoir.end()) {
+        bravo = std::string(
+            BRAVOS[static_cast<std::size_t>(Hasard::entier(0, static_cast<long long>(BRAVOS.size()) - 1))]);
+    if (_c.mode().sauve && _c.partie.erreurs_enigme == 0) {
+        if (auto it = _c.progression.a_revoir.find(b.id); it != _c.progression.a_revoir.end()) {
             if (--it->second <= 0) {
-                progression.a_revoir.erase(it);
+                _c.progression.a_revoir.erase(it);
                 bravo = "Tu l'as re/te/nue !";
             }
-            _sauver();
+            _c.sauver();
         }
     }
     // 3.5
-    _bravo(bravo);
+    bandeau(bravo);
     // 3.6 L'étoile vole vers sa place dans l'en-tête et l'allume en arrivant.
-    if (mode == "niveau" || mode == "seance") {
-        const auto k = static_cast<std::size_t>(_nb_enigmes_seq().second);
-        if (k < courant.points_etoiles.size())
-            if (ImageControle* cible = courant.points_etoiles[k].get())
+    if (_c.mode().progres) {
+        const auto k = static_cast<std::size_t>(_c.sequence.nb_enigmes().second);
+        if (k < _c.courant.points_etoiles.size())
+            if (ImageControle* cible = _c.courant.points_etoiles[k].get())
                 Fx::etoile_volante(jeu->rect_global().centre(), cible->rect_global().centre(), *cible,
                                    [icone = PoigneeFaible<ImageControle>(cible)] {
                                        ImageControle* i = icone.get();
@@ -235,16 +243,16 @@ void JeuPrincipal::_gagne(const Bloc& b, JeuBase* jeu) {
     }
     // 3.7-3.8 La pause appartient à l'énigme : partie avec elle, elle ne reprend pas.
     //     (JeuBase::lancer construit l'énigme : c'est celui du contrôle qui prend la tâche.)
-    jeu->Controle::lancer(apres_la_victoire(this, jeu));
+    jeu->Controle::lancer(apres_la_victoire(_c, _regles, jeu));
 }
 
-void JeuPrincipal::_bravo(const std::string& texte) {
-    Controle* ecran = courant.ecran.get();
+void EcranEnigme::bandeau(const std::string& texte) {
+    Controle* ecran = _c.courant.ecran.get();
     if (!ecran) return;
     auto* p = ecran->creer<Panneau>(OptionsPanneau{
         .style = Pixel::cadre_marges(Couleur::rgb(0xe3f7dc), Couleur::rgb(0x23763e), 3, 34, 14),
         .place = {.nom = "bravo", .filtre = FiltreSouris::Ignorer}});
-    Boite* ligne = _ligne(p, 24);
+    Boite* ligne = Cadre::ligne(p, 24);
     ligne->ajouter(Pixel::icone("etoile", 5));
     Etiquette* t = UI::remonter(ligne->ajouter(UI::titre(texte, 60, true)), 60);
     t->definir_nom("texte du bravo");
@@ -255,15 +263,4 @@ void JeuPrincipal::_bravo(const std::string& texte) {
     // Hors de l'écran tant qu'il n'est pas placé.
     p->definir_position(Vec2(-10000, -10000));
     p->lancer(entree_du_bandeau(p, ecran));
-}
-
-void JeuPrincipal::_apres_enigme() {
-    // En niveau et en séance, _suivant garde déjà contre deux avancées dans la même image.
-    if (mode != "niveau" && mode != "seance" && !_une_fois_par_image()) return;
-    if (mode == "entrainement")
-        _entrainement_suivante();
-    else if (mode == "test")
-        _etape();
-    else
-        _suivant();
 }

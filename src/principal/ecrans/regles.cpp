@@ -9,7 +9,9 @@
 #include "moteur/controles/bouton.h"
 #include "moteur/controles/rectangle_couleur.h"
 #include "presentation/ui.h"
-#include "principal/jeu_principal.h"
+#include "principal/ecrans/cadre.h"
+#include "principal/ecrans/contexte.h"
+#include "principal/ecrans/regles.h"
 #include "son/son.h"
 
 namespace {
@@ -44,7 +46,7 @@ Boite* colonne_de_fiche(Controle* parent, const FicheRegle& f, float ecart) {
 }
 }  // namespace
 
-FicheRegle JeuPrincipal::_regle_de(const Bloc& b) const {
+FicheRegle Regles::regle_de(const Bloc& b) const {
     // 1.
     if (b.type == "regle") return {};
     // 2. Une règle écrite dans l'énigme.
@@ -52,13 +54,13 @@ FicheRegle JeuPrincipal::_regle_de(const Bloc& b) const {
         return {"", Banque::val(b, "regle_titre"), Banque::texte(b, "regle"), Banque::liste(b, "exemple")};
     // 3. Les fiches qui partagent un tag avec elle.
     std::vector<const Bloc*> candidates;
-    for (const Bloc* f : catalogue.fiches())
+    for (const Bloc* f : _c.catalogue.fiches())
         if (partage_un_tag(*f, b)) candidates.push_back(f);
     if (candidates.empty()) return {};
     // 4. Dans un niveau, celle qu'il inclut, sinon la dernière de ses tags d'orthographe.
     const Bloc* choisie = candidates.front();
-    if (mode == "niveau")
-        if (const Bloc* niveau = catalogue.niveau(progression.monde_i, niveau_i)) {
+    if (_c.mode().regle_du_niveau)
+        if (const Bloc* niveau = _c.catalogue.niveau(_c.progression.monde_i, _c.partie.niveau_i)) {
             const auto inclure = Banque::liste(*niveau, "inclure");
             const auto filtre = Banque::liste(*niveau, "filtre_ortho");
             const Bloc* incluse = nullptr;
@@ -78,64 +80,64 @@ FicheRegle JeuPrincipal::_regle_de(const Bloc& b) const {
             Banque::liste(*choisie, "exemple")};
 }
 
-void JeuPrincipal::_noter_regle(const FicheRegle& f) {
+void Regles::noter(const FicheRegle& f) {
     // Une règle écrite dans l'énigme n'a pas d'id : elle n'entre jamais au carnet.
-    if (mode == "test" || f.id.empty() || progression.regles_vues.count(f.id)) return;
-    progression.regles_vues[f.id] = true;
-    _sauver();
+    if (!_c.mode().sauve || f.id.empty() || _c.progression.regles_vues.count(f.id)) return;
+    _c.progression.regles_vues[f.id] = true;
+    _c.sauver();
 }
 
-void JeuPrincipal::_marquer_vue(const std::vector<std::string>& tags) { tags_vus.insert(tags.begin(), tags.end()); }
+void Regles::marquer_vue(const std::vector<std::string>& tags) { _c.partie.tags_vus.insert(tags.begin(), tags.end()); }
 
-void JeuPrincipal::_ouvrir_regle(const Bloc& b) {
+void Regles::ouvrir(const Bloc& b) {
     // 1.
-    if (courant.overlay || !courant.jeu || courant.jeu->fini) return;
+    if (_c.courant.overlay || !_c.courant.jeu || _c.courant.jeu->fini) return;
     // 2.
-    const FicheRegle f = _regle_de(b);
+    const FicheRegle f = regle_de(b);
     if (f.vide()) return;
-    Controle* ecran = courant.ecran.get();
+    Controle* ecran = _c.courant.ecran.get();
     if (!ecran) return;
     // 3-4. Le voile, et la fiche au milieu.
     auto* voile = ecran->creer<VoileRegle>();
-    courant.overlay = voile;
-    Boite* v = colonne_de_fiche(_marges(voile), f, 20);
+    _c.courant.overlay = voile;
+    Boite* v = colonne_de_fiche(_c.cadre.marges(voile), f, 20);
     // 5.
-    _marquer_vue(b.tags);
-    _noter_regle(f);
+    marquer_vue(b.tags);
+    noter(f);
     Son::jouer("livre");
     // 6-7. Fermer rend l'action de retour de l'énigme ; en attendant, le retour ferme.
     Bouton* bouton = v->ajouter(UI::bouton("Fermer", 28));
-    _centrer(bouton);
-    voile->fermer = [this, voile_vivant = PoigneeFaible<Controle>(voile), garde = courant.retour] {
+    Cadre::centrer(bouton);
+    voile->fermer = [this, voile_vivant = PoigneeFaible<Controle>(voile), garde = _c.courant.retour] {
         if (Controle* c = voile_vivant.get()) c->liberer();
-        courant.overlay = {};
+        _c.courant.overlay = {};
         // En dernier : cette action peut être celle que l'on remplace.
-        courant.retour = garde;
+        _c.courant.retour = garde;
     };
     bouton->appuye.connecter(bouton, [voile] { voile->fermer(); });
-    courant.retour = voile->fermer;
+    _c.courant.retour = voile->fermer;
 }
 
-void JeuPrincipal::_fermer_regle() {
-    if (auto* voile = dynamic_cast<VoileRegle*>(courant.overlay.get())) {
+void Regles::fermer() {
+    if (auto* voile = dynamic_cast<VoileRegle*>(_c.courant.overlay.get())) {
         const auto fermer = voile->fermer;
         if (fermer) fermer();
     }
 }
 
-void JeuPrincipal::_afficher_regle(const FicheRegle& f) {
+void Regles::afficher(const FicheRegle& f) {
     // 1.
     Son::jouer("livre");
-    _noter_regle(f);
+    noter(f);
     // 2. Le même fond, entier cette fois.
-    const std::string decor = courant.decor;
-    _vider(decor, false);
+    const std::string decor = _c.courant.decor;
+    _c.aller.vider(decor, false);
     // 3.
-    Boite* col = _colonne_centree(30);
+    Boite* col = _c.cadre.colonne_centree(30);
     if (!col) return;
     Boite* v = colonne_de_fiche(col, f, 30);
     Bouton* suite = v->ajouter(UI::bouton("Suite  ▶", 32));
-    _centrer(suite);
-    suite->appuye.connecter(suite, [this] { _apres_enigme(); });
-    courant.retour = [this] { _apres_enigme(); };
+    Cadre::centrer(suite);
+    suite->appuye.connecter(suite, [this] { _c.aller.apres_enigme(); });
+    _c.courant.retour = [this] { _c.aller.apres_enigme(); };
 }
