@@ -51,7 +51,7 @@ bool JoueurJeu::jouer_jusqu_au_resultat(int ecrans_max) {
     return false;
 }
 
-bool JoueurJeu::longue_partie(int enigmes, int seances, const std::function<void()>& apres_premier) {
+bool JoueurJeu::jouer_niveaux(const std::function<void()>& apres_premier) {
     const Catalogue& cat = e.jeu->catalogue;
     for (int m = 0; m < static_cast<int>(cat.mondes.size()); ++m)
         for (int n = 0; n < static_cast<int>(cat.mondes[static_cast<std::size_t>(m)].niveaux.size()); ++n) {
@@ -59,9 +59,12 @@ bool JoueurJeu::longue_partie(int enigmes, int seances, const std::function<void
             if (!jouer_jusqu_au_resultat()) return probleme = cat.niveau(m, n)->source + " : " + probleme, false;
             if (m == 0 && n == 0 && apres_premier) apres_premier();
         }
-    // La révision dès qu'il y a à revoir (trois fois au plus), l'entraînement sinon.
+    return true;
+}
+
+bool JoueurJeu::entrainer(int enigmes, const std::function<void()>& apres_premiere) {
     const int avant = enigmes_jouees;
-    while (enigmes_jouees - avant < enigmes) {
+    for (bool premiere = true; enigmes_jouees - avant < enigmes; premiere = false) {
         e.jeu->titre();
         if (!e.jeu->progression.a_revoir.empty() && revisions < 3) {
             ++revisions;
@@ -73,12 +76,18 @@ bool JoueurJeu::longue_partie(int enigmes, int seances, const std::function<void
             for (int i = 0; i < 60 && enigmes_jouees - avant < enigmes; ++i)
                 if (!jouer_ecran()) return false;
         }
+        if (premiere && apres_premiere) apres_premiere();
     }
+    return true;
+}
+
+bool JoueurJeu::jouer_seances(int seances, const std::function<void()>& apres_premiere) {
     for (int s = 0; s < seances; ++s) {
         e.jeu->titre();
         e.jeu->seance();
         if (!jouer_jusqu_au_resultat()) return false;
         if (ecran() != "fin seance") return probleme = "la séance ne finit pas sur son résultat", false;
+        if (s == 0 && apres_premiere) apres_premiere();
     }
     return true;
 }

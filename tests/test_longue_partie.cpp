@@ -1,7 +1,8 @@
-// Une longue partie, sur l'horloge virtuelle : tous les niveaux, puis 300 énigmes d'entraînement et
-// de révision et cinq séances du jour, avec des fautes de temps en temps. À la fin, le fichier garde
-// ce qui a été joué, et il ne reste pas plus de contrôles, d'attentes ni de textures qu'au titre
-// après le premier niveau ; chaque cache reste dans sa borne.
+// Une longue partie, sur l'horloge virtuelle, en trois morceaux qui tournent côte à côte : tous les
+// niveaux ; 300 énigmes d'entraînement et de révision ; cinq séances du jour, avec des fautes de temps
+// en temps. À la fin de chacun, le fichier garde ce qui a été joué, et il ne reste pas plus de
+// contrôles, d'attentes ni de textures qu'au titre après son premier tour ; chaque cache reste dans
+// sa borne.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,26 +53,18 @@ Bilan au_titre(JeuEssai& e) {
         if (c->nom().starts_with("bouton Révision")) --b.controles;
     return b;
 }
-}  // namespace
 
-TEST(LonguePartie, RienNeTraineEtToutEstSauve) {
-    Hasard::graine(21);
-    JeuEssai e({.sauvegarde = true});
+// Le joueur qui glisse une faute toutes les cinq énigmes.
+JoueurJeu joueur_fautif(JeuEssai& e) {
     JoueurJeu joueur{e};
     joueur.fautes = [](int n) { return n % 5 == 3 ? 1 : 0; };
-    const int seances = e.jeu->progression.seances;
-    Bilan reference;
-    ASSERT_TRUE(joueur.longue_partie(300, 5, [&] { reference = au_titre(e); })) << joueur.probleme;
-    EXPECT_GT(joueur.revisions, 0);
-    EXPECT_EQ(e.jeu->progression.seances, seances + 5);
+    return joueur;
+}
 
-    // Ce qui a été joué est dans le fichier.
-    const auto fichier = nlohmann::json::parse(e.donnees.lire("progression.cfg"));
-    EXPECT_EQ(fichier["partie"]["seances"], seances + 5);
-    EXPECT_EQ(fichier["partie"]["etoiles"].size(), 28u);
-    EXPECT_EQ(fichier["partie"]["a_revoir"].size(), e.jeu->progression.a_revoir.size());
+nlohmann::json fichier(JeuEssai& e) { return nlohmann::json::parse(e.donnees.lire("progression.cfg")); }
 
-    // Et rien ne traîne : autant qu'au titre après le premier niveau.
+// Rien ne traîne : autant qu'au titre après le premier tour.
+void rien_ne_traine(JeuEssai& e, const JoueurJeu& joueur, const Bilan& reference) {
     const Bilan fin = au_titre(e);
     EXPECT_EQ(fin.controles, reference.controles) << "référence : " << reference << " ; fin : " << fin;
     EXPECT_EQ(fin.attentes, reference.attentes);
@@ -81,4 +74,40 @@ TEST(LonguePartie, RienNeTraineEtToutEstSauve) {
     EXPECT_LE(Polices::nb_trames(), Polices::TRAMES_MAX);
     std::printf("Énigmes jouées : %d ; fautes : %d ; au titre : %s\n", joueur.enigmes_jouees, joueur.rates,
                 (std::ostringstream() << fin).str().c_str());
+}
+}  // namespace
+
+TEST(LonguePartie, TousLesNiveauxRienNeTraineEtToutEstSauve) {
+    Hasard::graine(21);
+    JeuEssai e({.sauvegarde = true});
+    JoueurJeu joueur = joueur_fautif(e);
+    Bilan reference;
+    ASSERT_TRUE(joueur.jouer_niveaux([&] { reference = au_titre(e); })) << joueur.probleme;
+    EXPECT_EQ(fichier(e)["partie"]["etoiles"].size(), 28u);
+    EXPECT_EQ(fichier(e)["partie"]["a_revoir"].size(), e.jeu->progression.a_revoir.size());
+    rien_ne_traine(e, joueur, reference);
+}
+
+TEST(LonguePartie, EntrainementEtRevisionRienNeTraineEtToutEstSauve) {
+    Hasard::graine(21);
+    JeuEssai e({.sauvegarde = true});
+    JoueurJeu joueur = joueur_fautif(e);
+    Bilan reference;
+    ASSERT_TRUE(joueur.entrainer(300, [&] { reference = au_titre(e); })) << joueur.probleme;
+    EXPECT_GT(joueur.revisions, 0);
+    EXPECT_EQ(fichier(e)["partie"]["a_revoir"].size(), e.jeu->progression.a_revoir.size());
+    rien_ne_traine(e, joueur, reference);
+}
+
+TEST(LonguePartie, SeancesDuJourRienNeTraineEtToutEstSauve) {
+    Hasard::graine(21);
+    JeuEssai e({.sauvegarde = true});
+    JoueurJeu joueur = joueur_fautif(e);
+    const int seances = e.jeu->progression.seances;
+    Bilan reference;
+    ASSERT_TRUE(joueur.jouer_seances(5, [&] { reference = au_titre(e); })) << joueur.probleme;
+    EXPECT_EQ(e.jeu->progression.seances, seances + 5);
+    EXPECT_EQ(fichier(e)["partie"]["seances"], seances + 5);
+    EXPECT_EQ(fichier(e)["partie"]["a_revoir"].size(), e.jeu->progression.a_revoir.size());
+    rien_ne_traine(e, joueur, reference);
 }
