@@ -48,7 +48,7 @@ void enigme_de_niveau(JeuPrincipal& jeu, const char* id) {
 }
 
 const EcranJeu ECRANS_JEU[] = {
-    {Mode::Titre, [](JeuPrincipal& j) { j.titre(); }},
+    {"titre", [](JeuPrincipal& j) { j.titre(); }},
     {"niveaux", [](JeuPrincipal& j) { j.niveaux(1); }},
     {"page", [](JeuPrincipal& j) {
          j.jouer_niveau(0, 0);  // la première page : Vuraz et Vazuvodod

@@ -88,8 +88,6 @@ void JeuPrincipal::_demarrer() {
     titre();
 }
 
-std::string JeuPrincipal::texte_sauvegarde() const { return progression._texte_sauvegarde(services.son); }
-
 void JeuPrincipal::_filtre_entrees(Evenement& e) {
     // Un appui juste après un changement d'écran ne doit pas tomber sur le nouvel écran.
     if (e.type == TypeEvenement::Appui && Application::temps_ms() < _clics_bloques_jusqu_a) e.marquer_gere();

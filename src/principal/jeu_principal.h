@@ -76,8 +76,6 @@ public:
     void apres_enigme() override;
     bool une_fois_par_image() override;
 
-    // Le texte que le fichier de progression contient à cet instant (ce que sauver écrirait).
-    std::string texte_sauvegarde() const;
     // La mise en page commune, pour les écrans d'essai des outils et des tests.
     const Cadre& cadre() const { return _cadre; }
 
