@@ -4,15 +4,18 @@
 // retour, touches), le changement d'écran et la séquence de jeu. Son état vit dans quelques valeurs
 // qui ont leurs propres tests (le catalogue, la progression, le tirage, la séquence) ; les écrans
 // sont des classes à part, dans ecrans/, qui ne reçoivent qu'un `Contexte` :
-//   ecrans/cadre          marges, en-tête, colonnes, cartes, message bref
-//   ecrans/ecran_titre    l'écran titre et ses options, les thèmes
-//   ecrans/ecrans_choix   la liste des mondes, celle des niveaux, le carnet et sa fiche
-//   ecrans/ecrans_niveau  jouer un niveau : ses étapes, les pages d'histoire, le résultat
-//   ecrans/ecran_enigme   l'écran d'énigme : consigne, indice, victoire, bandeau, étoile volante
-//   ecrans/regles         la règle d'une énigme, sa fiche par-dessus ou en écran, ce qui a été vu
-//   ecrans/entrainement   l'entraînement et la révision
-//   ecrans/seance         la séance du jour
-//   ecrans/mode_test      les raccourcis de la ligne de commande et le mode test
+//   ecrans/contexte          ce qu'un écran reçoit ; ecrans/aller : ce qu'il demande au contrôleur
+//   ecrans/cadre             marges, en-tête, colonnes, cartes, message bref
+//   ecrans/titre_et_options  l'écran titre et ses options, les thèmes
+//   ecrans/ecrans_choix      la liste des mondes, celle des niveaux, le carnet et sa fiche
+//   ecrans/ecrans_niveau     jouer un niveau : ses étapes, les pages d'histoire, le résultat
+//   ecrans/revelation        les étoiles d'un résultat qui s'allument une à une
+//   ecrans/ecran_enigme      l'écran d'énigme : consigne, indice, victoire, bandeau, étoile volante
+//   ecrans/regles            la règle d'une énigme, sa fiche par-dessus ou en écran, ce qui a été vu
+//   ecrans/entrainement      l'entraînement et la révision
+//   ecrans/seance            la séance du jour
+//   ecrans/mode_test         les raccourcis de la ligne de commande et le mode test
+// Ce que chaque mode change est écrit dans une seule table (mode.cpp).
 #pragma once
 #include <string>
 #include <string_view>
@@ -22,7 +25,7 @@
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
 #include "principal/ecrans/ecran_enigme.h"
-#include "principal/ecrans/ecran_titre.h"
+#include "principal/ecrans/titre_et_options.h"
 #include "principal/ecrans/ecrans_choix.h"
 #include "principal/ecrans/ecrans_niveau.h"
 #include "principal/ecrans/entrainement.h"

@@ -20,7 +20,7 @@
 #include "presentation/vuraz.h"
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
-#include "principal/ecrans/ecran_titre.h"
+#include "principal/ecrans/titre_et_options.h"
 #include "son/son.h"
 
 namespace {
