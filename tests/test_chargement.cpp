@@ -183,6 +183,26 @@ TEST_F(Chargement, VerificationDesNiveaux) {
     EXPECT_EQ(j.mondes[0].niveaux.size(), 8u) << "les niveaux fautifs restent jouables";
 }
 
+// Un « ~ » mal placé est un problème où qu'il soit : l'énigme est écartée, le niveau reste jouable.
+TEST_F(Chargement, LiaisonsMalPlacees) {
+    const auto& j = charger({
+        {"enigmes/e.txt", "=== quiz\nid: juste\nquestion: Où/ sont/ les~oi/seaux ?\n" + QUIZ +
+                          "=== quiz\nid: fautive\nquestion: Où/ sont/ les ~oi/seaux ?\n" + QUIZ},
+        {"mondes/m.txt", "monde: Les~~a/mis\nresume: deux~yeux/\n=== niveau\ntitre: un/~a/mi\n"
+                         "texte: C'est~ un/ a/mi.\ntexte: ~Bon/jour !\n"},
+    });
+    const std::string fin = " (un ~ joint deux mots, sans espace autour)";
+    EXPECT_EQ(j.problemes, (V{
+        "e.txt:6 (quiz) : liaison mal placée « ~oi/seaux »" + fin,
+        "m.txt : liaison mal placée « Les~~a/mis »" + fin,
+        "m.txt:3 : liaison mal placée « C'est~ »" + fin,
+        "m.txt:3 : liaison mal placée « ~Bon/jour »" + fin,
+    }));
+    EXPECT_EQ(ids_valides(j), V{"juste"});
+    ASSERT_EQ(j.mondes.size(), 1u);
+    EXPECT_EQ(j.mondes[0].niveaux.size(), 1u);
+}
+
 // Lu sans jamais déborder : au-delà de 20 (signalé), le niveau tire tout ce qu'il peut ; négatif, rien.
 TEST_F(Chargement, NombreDEnigmesDUnNiveau) {
     struct Cas { const char* valeur; long long n; };

@@ -138,6 +138,58 @@ TEST(Relecture, LesCoupesQuAucunLecteurNeFerait) {
                    "coupe");
 }
 
+// Là où le français lie les mots, l'enfant doit entendre la lettre que le grisage tait : le ~ la montre.
+TEST(Relecture, LesLiaisonsObligatoiresSansLeurMarque) {
+    verifier_table({
+                       {"Où/ sont/ les oi/seaux ?",
+                        "« les oi/seaux » : la liaison est obligatoire, on entend « z » ; écris les~oi/seaux"},
+                       {"les/ oi/seaux", "écris les/~oi/seaux"},
+                       {"mes a/mis, tes a/mis, ses a/mis", "écris tes~a/mis"},
+                       {"aux en/fants", "aux~en/fants"},
+                       {"deux yeux/", "on entend « z » ; écris deux~yeux/"},
+                       {"trois (h)eu/res", "trois~(h)eu/res"},
+                       {"six en/fants", "six~en/fants"},
+                       {"nous al/lons/", "écris nous~al/lons/"},
+                       {"vous a/vez", "vous~a/vez"},
+                       {"ils ont/ faim/", "ils~ont/"},
+                       {"j'en ai/", "j'en~ai/"},
+                       {"un/ a/mi", "on entend « n » ; écris un/~a/mi"},
+                       {"c'est un/ jeu/", "écris c'est~un/"},
+                       {"très a/mu/sant", "écris très~a/mu/sant"},
+                       {"dans u/ne/ boî/te", "écris dans~u/ne/"},
+                       {"un/ pe/tit a/ni/mal/", "« pe/tit a/ni/mal/ » : la liaison est obligatoire, on entend « t »"},
+                       {"un/ grand ar/bre", "on entend « t » ; écris grand~ar/bre"},
+                       {"quand il/ pleut/", "écris quand~il/"},
+                       {"les (h)om/mes", "écris les~(h)om/mes"},
+                   },
+                   "liaison");
+}
+
+// Les liaisons facultatives restent libres ; les interdites ne se demandent pas, et se signalent marquées.
+TEST(Relecture, PasDeLiaisonOuElleEstFacultativeOuInterdite) {
+    verifier_table({
+                       {"les~oi/seaux et/ un/~a/mi", ""},
+                       {"les (h)i/boux, les ha/ri/cots, des hé/ros, les hé/ris/sons", ""},  // h aspiré
+                       {"en (h)aut/, u/ne/ ha/che", ""},
+                       {"des yaourts", ""},                                 // y consonne
+                       {"deux et trois", ""},                               // jamais devant et
+                       {"les, oi/seaux | les | oi/seaux", ""},              // une pause
+                       {"c'est à moi/, ils/ sont/ al/lés", ""},             // facultatives
+                       {"Le/ pe/tit est/ là/, il/ est/ grand et/ fort/", ""},
+                       {"du/ plu(s)/ pe/tit/ au/ plu(s)/ grand/, du/ pe/tit/ au/ grand/", ""},
+                       {"a/vec vous au/ssi", ""},
+                       {"le/ son on/", ""},                                  // le son, pas son ami
+                       {"les~(h)i/boux", "le h de « hiboux » est aspiré : pas de liaison ; écris les (h)i/boux"},
+                       {"deux~et trois", "pas de liaison devant « et »"},
+                       {"des~yaourts", "le y de « yaourts » se dit comme une consonne"},
+                   },
+                   "liaison");
+    const auto lignes = Relecture::rapport(relire({{"enigmes/e.txt", "=== quiz\nquestion: les a/mis\n"}}));
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].rfind("enigmes/e.txt:2 : liaison : « les a/mis » : ", 0), 0u) << lignes[0];
+    EXPECT_NE(lignes[1].find(", liaison 1)"), std::string::npos) << lignes[1];
+}
+
 // Le jeu compte les syllabes qu'on entend : ba/na/ne se tape en deux fois.
 TEST(Relecture, LeComptageDesSyllabesSuitCeQuOnEntend) {
     const std::string fautif =
@@ -219,7 +271,8 @@ TEST(Relecture, RapportUneLigneParConstatPuisLeCompteDeChaqueSorte) {
     EXPECT_EQ(lignes[0].rfind("enigmes/e.txt:2 : lettre muette : « cent/ » : ", 0), 0u) << lignes[0];
     EXPECT_EQ(lignes[1].rfind("enigmes/e.txt:3 : coupe : « po/mme » : ", 0), 0u) << lignes[1];
     EXPECT_EQ(lignes[2],
-              "Relecture : 2 constats (balisage double 0, lettre muette 1, coupe 1, comptage 0, espace 0, personnage 0)");
+              "Relecture : 2 constats (balisage double 0, lettre muette 1, coupe 1, comptage 0, espace 0, personnage 0, "
+              "liaison 0)");
 }
 
 TEST(Relecture, UnDossierSeLitSesDeuxSousDossiersOuDitCeQuiManque) {

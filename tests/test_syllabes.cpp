@@ -179,6 +179,44 @@ TEST_F(SylTest, Palettes) {
     EXPECT_EQ(Syl::palette(), 0);
 }
 
+// Le « ~ » joint deux mots : une espace dans la forme simple, donc dans les réponses et les longueurs.
+TEST_F(SylTest, LiaisonFormeSimple) {
+    for (const auto& [balise, simple] : std::vector<std::pair<const char*, const char*>>{
+             {"les~oi/seaux", "les oiseaux"},
+             {"deux~yeux/", "deux yeux"},
+             {"nous~al/lons/", "nous allons"},
+             {"un/~a/mi", "un ami"},
+             {"« c'est~un/ pe/tit~a/ni/mal/ »", "« c'est un petit animal »"},
+         })
+        EXPECT_EQ(Syl::plain(balise), simple) << balise;
+    EXPECT_EQ(Syl::plain("les~a/mis").size(), std::string("les amis").size());
+}
+
+// Un « ~ » entre la dernière lettre d'un mot et la première du suivant, rien d'autre.
+TEST_F(SylTest, LiaisonMalPlacee) {
+    for (const auto& [texte, jeton] : std::vector<std::pair<const char*, const char*>>{
+             {"les~oi/seaux", ""},
+             {"un/~a/mi", ""},                       // la « / » d'un mot d'une syllabe reste
+             {"pe/ti(t)~a/mi", ""},
+             {"les~(h)om/mes", ""},                   // un h muet grisé ouvre le mot suivant
+             {"« Les~a/mis ! »", ""},
+             {"sans liaison", ""},
+             {"~oi/seaux", "~oi/seaux"},              // au début d'un mot
+             {"Les~ oi/seaux", "Les~"},               // à la fin, contre une espace
+             {"les ~oi/seaux", "~oi/seaux"},
+             {"les~~oi/seaux", "les~~oi/seaux"},      // doublé
+             {"les ~ oi/seaux", "~"},
+             {"a/vec les,~a/mis", "les,~a/mis"},      // contre une ponctuation
+             {"l'~a/mi", "l'~a/mi"},
+             {"les\u00A0~a/mis", "~a/mis"},          // une insécable est une espace
+             {"les~a/mis et~~eux", "et~~eux"},        // le premier jeton fautif, entier
+         })
+        EXPECT_EQ(Syl::liaison_mal_placee(texte), jeton) << texte;
+    EXPECT_EQ(Syl::verifier_liaisons("les~ oi/seaux"),
+              "liaison mal placée « les~ » (un ~ joint deux mots, sans espace autour)");
+    EXPECT_EQ(Syl::verifier_liaisons("les~oi/seaux"), "");
+}
+
 // Ce qui s'affiche, trous remis en « _ » et balises ôtées, est la forme simple du texte.
 void verifier_invariants(std::string_view texte) {
     const TexteStyle t = Syl::bb(texte);
@@ -197,7 +235,7 @@ void verifier_invariants(std::string_view texte) {
 }
 
 TEST_F(SylTest, FuzzBorne) {
-    const std::vector<std::string> morceaux = {"/", "(", ")", "_", " ", "\n", "\t", "\u00A0", "«", "»", "\"",
+    const std::vector<std::string> morceaux = {"/", "(", ")", "_", "~", " ", "\n", "\t", "\u00A0", "«", "»", "\"",
                                                "…", ".", "!", "'", "t", "s", "E", "é", "ent", "bus", "x",
                                                "\xC3", "\xff", std::string(1, '\0')};
     Hasard::Generateur g(977);

@@ -230,6 +230,16 @@ TEST(Verification, ReglesGeneralesEnOrdre) {
         {"même mot dans deux paniers", bloc("tri", {{"panier", {"f | pomme", "l | chou | pomme"}}}),
          "« pomme » est dans deux paniers"},
         {"nom de panier égal à un mot permis", bloc("tri", {{"panier", {"pomme | pomme", "l | chou"}}}), ""},
+        // liaisons, sous n'importe quelle clé, après tout le reste
+        {"liaison bien placée", avec({{"question", {"Où/ sont/ les~oi/seaux ?"}}}), ""},
+        {"liaison contre une espace", avec({{"question", {"Où/ sont/ les~ oi/seaux ?"}}}),
+         "liaison mal placée « les~ » (un ~ joint deux mots, sans espace autour)"},
+        {"liaison doublée dans un morceau", bloc("quiz", {{"bon", {"chat"}}, {"faux", {"loup | les~~a/mis"}}}),
+         "liaison mal placée « les~~a/mis » (un ~ joint deux mots, sans espace autour)"},
+        {"les doublons passent avant", bloc("quiz", {{"bon", {"a"}}, {"faux", {"b | b"}}, {"indice", {"~a"}}}),
+         "« b » est écrit deux fois"},
+        {"une liaison est une espace pour les réponses", bloc("quiz", {{"bon", {"les~a/mis"}}, {"faux", {"les amis"}}}),
+         "la bonne réponse « les amis » est aussi dans « faux: »"},
     });
 }
 
@@ -237,7 +247,8 @@ TEST(Verification, FormesSimplesCompareesSansCopie) {
     // La comparaison en place doit dire exactement ce que dit la comparaison des formes simples.
     const std::vector<std::string> textes = {"",      "/",      "( )",   "chat",   "cha/t",  "( chat)", " chat ",
                                              "ch at", "chat/",  "c(h)at", "Chat",  "é/té",   "été",     "ét",
-                                             "a b",   "ab",     "a/ b",  "_",      "(_)",    "chats",   "cha"};
+                                             "a b",   "ab",     "a/ b",  "_",      "(_)",    "chats",   "cha",
+                                             "a~b",   "a/~b",   "~a",    "a~",     "~"};
     for (const auto& a : textes)
         for (const auto& b : textes) {
             EXPECT_EQ(Jeux::memes_simples(a, b), Jeux::simple(a) == Jeux::simple(b)) << "« " << a << " » / « " << b << " »";

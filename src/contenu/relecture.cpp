@@ -11,7 +11,7 @@
 #include "moteur/systeme/utf8.h"
 
 const std::vector<std::string_view> Relecture::SORTES = {"balisage double", "lettre muette", "coupe", "comptage",
-                                                         "espace", "personnage"};
+                                                         "espace", "personnage", "liaison"};
 
 namespace relecture {
 
@@ -203,8 +203,7 @@ void Relecture::ajouter_texte(std::string_view chemin, std::string_view texte, b
     _fichiers.push_back(std::move(f));
 }
 
-namespace {
-// Les clés qui ne s'affichent pas (noms, réglages) : leurs valeurs ne sont pas relues mot à mot.
+namespace relecture {
 bool est_texte_affiche(std::string_view cle) {
     static const std::vector<std::string_view> REGLAGES = {
         "id",      "famille", "tags",         "colonnes",       "joindre",     "couleur",      "decor",
@@ -212,43 +211,52 @@ bool est_texte_affiche(std::string_view cle) {
     return std::find(REGLAGES.begin(), REGLAGES.end(), cle) == REGLAGES.end();
 }
 
-// Les jetons d'une valeur, et pour chacun s'il suit un « | ».
-std::vector<std::pair<std::string, bool>> jetons(std::string_view s) {
-    std::vector<std::pair<std::string, bool>> out;
+std::vector<Jeton> jetons(std::string_view s) {
+    std::vector<Jeton> out;
     bool barre = false;
     for (std::size_t debut = 0; debut <= s.size();) {
         std::size_t fin = s.find('|', debut);
         if (fin == std::string_view::npos) fin = s.size();
-        for (std::string& m : mots_de(s.substr(debut, fin - debut))) {
-            out.emplace_back(std::move(m), barre);
-            barre = false;
+        for (const std::string& m : mots_de(s.substr(debut, fin - debut))) {
+            // Deux mots liés par un « ~ » restent deux mots : le premier est lié au suivant.
+            for (std::size_t a = 0; a <= m.size();) {
+                std::size_t b = m.find(Syl::LIAISON, a);
+                const bool lie = b != std::string::npos;
+                if (!lie) b = m.size();
+                if (b > a) out.push_back(Jeton{m.substr(a, b - a), barre, lie});
+                barre = false;
+                a = b + 1;
+            }
         }
         barre = true;
         debut = fin + 1;
     }
     return out;
 }
+}  // namespace relecture
 
+namespace {
 void occurrences_de(const Relecture::FichierLu& f, const Relecture::BlocLu& b, std::vector<Occurrence>& out,
                     Dictionnaire& dico) {
     for (const Relecture::Ligne& l : b.lignes) {
         if (!est_texte_affiche(l.cle)) continue;
         const auto js = jetons(l.valeur);
         for (std::size_t i = 0; i < js.size(); ++i) {
-            const std::string& jeton = js[i].first;
+            const std::string& jeton = js[i].texte;
             const std::u32string simple = Utf8::decoder(Syl::plain(jeton));
-            bool pause = i + 1 == js.size() || js[i + 1].second;
+            bool pause = i + 1 == js.size() || js[i + 1].apres_barre;
             if (!simple.empty() && std::u32string_view(U".,;:!?»\"…").find(simple.back()) != std::u32string_view::npos) pause = true;
             std::u32string suivant;
             if (!pause) {
-                suivant = mot_simple(js[i + 1].first, true);
-                const std::u32string brut = Utf8::decoder(Syl::plain(js[i + 1].first));
+                suivant = mot_simple(js[i + 1].texte, true);
+                const std::u32string brut = Utf8::decoder(Syl::plain(js[i + 1].texte));
                 if (suivant.empty() || (!brut.empty() && std::u32string_view(U"«\"(—–").find(brut.front()) != std::u32string_view::npos))
                     pause = true;
             }
             const auto parties = Relecture::voir(jeton);
             for (std::size_t p = 0; p < parties.size(); ++p) {
-                const bool liaison = p + 1 < parties.size() && est_voyelle(parties[p + 1].lettres.front());
+                const bool liaison = (p + 1 < parties.size() && est_voyelle(parties[p + 1].lettres.front())) ||
+                                     (p + 1 == parties.size() && js[i].lie);
                 dico.emplace(parties[p].lettres, parties[p]);
                 // Dans un mot à tiret, ce qui suit une partie est la partie d'après.
                 const bool derniere = p + 1 == parties.size();
@@ -273,11 +281,13 @@ std::vector<Constat> Relecture::relire() const {
         lettres_muettes(o, out);
         coupes(o, out);
     }
-    for (const FichierLu& f : _fichiers)
+    for (const FichierLu& f : _fichiers) {
         if (!f.monde) {
             comptage(f, dico, out);
             espaces(f, out);
         }
+        liaisons(f, out);
+    }
     personnages(_fichiers, out);
 
     std::map<std::string, std::size_t> rang;

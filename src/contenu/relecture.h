@@ -30,7 +30,8 @@ struct MotVu {
 
 class Relecture {
 public:
-    // L'ordre du résumé : balisage double, lettres muettes, coupes, comptage, espaces, personnages.
+    // L'ordre du résumé : balisage double, lettres muettes, coupes, comptage, espaces, personnages,
+    // liaisons.
     static const std::vector<std::string_view> SORTES;
 
     // Lit DOSSIER/mondes puis DOSSIER/enigmes ; faux (et un message dans erreurs) si l'un manque.

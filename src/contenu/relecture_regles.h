@@ -20,6 +20,14 @@ struct Occurrence {
     bool liaison = false;    // partie d'un mot à tiret suivie d'une voyelle (dit/-il) : la fin s'y dit
 };
 
+// Un jeton d'une valeur, coupé aux blancs et aux « ~ » : s'il suit un « | », s'il est lié au
+// suivant par un « ~ ».
+struct Jeton {
+    std::string texte;
+    bool apres_barre = false;
+    bool lie = false;
+};
+
 // Les mots balisés de tout le contenu : la forme vue de chaque mot simple, pour compter ses syllabes.
 using Dictionnaire = std::map<std::u32string, MotVu>;
 
@@ -31,6 +39,10 @@ std::vector<std::string> mots_de(std::string_view s);
 // (sauf avec garder_elision : ce qui se dit juste après le mot d'avant compte alors, qu'un).
 std::u32string mot_simple(std::string_view jeton, bool garder_elision = false);
 
+// Les clés qui s'affichent (pas les noms ni les réglages) : leurs valeurs se relisent mot à mot.
+bool est_texte_affiche(std::string_view cle);
+std::vector<Jeton> jetons(std::string_view valeur);
+
 void balisage_double(const std::vector<Occurrence>& tout, std::vector<Constat>& out);
 void lettres_muettes(const Occurrence& o, std::vector<Constat>& out);
 void coupes(const Occurrence& o, std::vector<Constat>& out);
@@ -40,5 +52,8 @@ void comptage(const Relecture::FichierLu& f, const Dictionnaire& dico, std::vect
 void espaces(const Relecture::FichierLu& f, std::vector<Constat>& out);
 // Les personnages des histoires nommés dans une énigme avant le monde où l'enfant les rencontre.
 void personnages(const std::vector<Relecture::FichierLu>& fichiers, std::vector<Constat>& out);
+
+// Les liaisons que le français demande et qui n'ont pas leur « ~ », et celles qu'il interdit.
+void liaisons(const Relecture::FichierLu& f, std::vector<Constat>& out);
 
 }  // namespace relecture

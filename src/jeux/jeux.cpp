@@ -53,6 +53,9 @@ constexpr std::array<Fabrique, 11> TYPES = {&fabriquer<Quiz>,   &fabriquer<Trou>
 enum Rang : std::size_t { TRI = 3, INTRUS = 4, COCHER = 5, SUITE = 6, PAIRES = 7, MEMOIRE = 8 };
 
 bool est_marque(char c) { return c == '/' || c == '(' || c == ')'; }
+// Dans la forme simple, le « ~ » d'une liaison est une espace.
+char en_simple(char c) { return c == Syl::LIAISON ? ' ' : c; }
+bool est_blanc_simple(char c) { return Utf8::est_espace(static_cast<unsigned char>(en_simple(c))); }
 
 // Les valeurs des clés que lit la vérification générale, trouvées en un seul passage sur le bloc.
 struct Cles {
@@ -191,6 +194,14 @@ std::string formes_mal_ecrites(const Bloc& b) {
     return "";
 }
 
+// Un « ~ » qui ne joint pas deux mots, sous n'importe quelle clé.
+std::string liaisons_mal_placees(const Bloc& b) {
+    for (const auto& [cle, valeurs] : b.champs.entrees)
+        for (const auto& valeur : valeurs)
+            if (std::string m = Syl::verifier_liaisons(valeur); !m.empty()) return m;
+    return "";
+}
+
 std::string colonnes(const Cles& c) {
     if (!c.colonnes) return "";
     const std::string_view v = premiere(c.colonnes);
@@ -283,7 +294,7 @@ std::string Jeux::simple(std::string_view s) {
 bool Jeux::memes_simples(std::string_view a, std::string_view b) {
     // Rogner la forme simple revient à ôter des bords tout ce qui est blanc ou marque.
     const auto noyau = [](std::string_view s) {
-        const auto bord = [](char c) { return est_marque(c) || Utf8::est_espace(static_cast<unsigned char>(c)); };
+        const auto bord = [](char c) { return est_marque(c) || est_blanc_simple(c); };
         while (!s.empty() && bord(s.front())) s.remove_prefix(1);
         while (!s.empty() && bord(s.back())) s.remove_suffix(1);
         return s;
@@ -295,13 +306,13 @@ bool Jeux::memes_simples(std::string_view a, std::string_view b) {
         while (i < a.size() && est_marque(a[i])) ++i;
         while (j < b.size() && est_marque(b[j])) ++j;
         if (i == a.size() || j == b.size()) return i == a.size() && j == b.size();
-        if (a[i++] != b[j++]) return false;
+        if (en_simple(a[i++]) != en_simple(b[j++])) return false;
     }
 }
 
 bool Jeux::simple_vide(std::string_view s) {
     return std::all_of(s.begin(), s.end(),
-                       [](char c) { return est_marque(c) || Utf8::est_espace(static_cast<unsigned char>(c)); });
+                       [](char c) { return est_marque(c) || est_blanc_simple(c); });
 }
 
 std::optional<long long> Jeux::entier(std::string_view s) {
@@ -356,8 +367,11 @@ std::string Jeux::verifier(const Bloc& b) {
 
     if (type == INTRUS && parmi(morceaux(c.mots), premiere(c.intrus))) return "l'intrus est aussi dans « mots: »";
 
-    if (type == TRI) return paniers_en_double(c);
-    return "";
+    if (type == TRI) {
+        m = paniers_en_double(c);
+        if (!m.empty()) return m;
+    }
+    return liaisons_mal_placees(b);
 }
 
 std::string Jeux::guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }

@@ -191,9 +191,9 @@ TexteStyle Syl::bb(std::string_view s) {
     out.reserve(std::min<std::size_t>(v.size() / 2 + 1, 1024));
     std::size_t debut = 0;
     for (std::size_t i = 0; i <= v.size(); ++i) {
-        if (i < v.size() && !est_separateur(v[i])) continue;
+        if (i < v.size() && !est_separateur(v[i]) && v[i] != LIAISON) continue;
         if (i > debut) rendre_mot(out, v.substr(debut, i - debut));
-        if (i < v.size()) out.push_back(Segment{Utf8::encoder(v[i]), TEXTE});
+        if (i < v.size()) out.push_back(Segment{v[i] == LIAISON ? " " : Utf8::encoder(v[i]), TEXTE});
         debut = i + 1;
     }
     return out;

@@ -21,9 +21,17 @@ public:
     static const Couleur ORANGE;  // c2 de la palette 1
     static const std::array<std::string_view, 49> EXCEPTIONS;
 
-    // Le texte sans « / », « ( » ni « ) ».
+    // Le « ~ » de la liaison : il joint deux mots (les~oi/seaux) et se lit comme une espace.
+    static constexpr char LIAISON = '~';
+
+    // Le texte sans « / », « ( » ni « ) », chaque « ~ » devenu une espace.
     static std::string plain(std::string_view s);
     static bool est_marque(std::string_view mot);
+    // Le premier jeton (coupé aux blancs) où un « ~ » ne joint pas deux mots : au bord du jeton,
+    // doublé, ou contre une ponctuation ; vide quand toutes les liaisons sont bien placées.
+    static std::string liaison_mal_placee(std::string_view texte);
+    // Le problème à signaler pour ce texte (sans sa source), vide s'il n'y en a pas.
+    static std::string verifier_liaisons(std::string_view texte);
     static TexteStyle bb(std::string_view s);
     static void choisir_palette(int p);
     static int palette();

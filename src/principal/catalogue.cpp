@@ -117,6 +117,9 @@ void Catalogue::_construire_mondes() {
                 problemes.push_back(nom + " : « " + cle + ": » doit être dans un bloc === niveau, pas en tête du fichier");
         if (std::find(Decor::TYPES.begin(), Decor::TYPES.end(), m.decor) == Decor::TYPES.end())
             problemes.push_back(nom + " : decor " + Jeux::guillemets(m.decor) + " inconnu (" + liste_decors() + ")");
+        for (const auto& [cle, valeurs] : tete.champs.entrees)
+            for (const auto& v : valeurs)
+                if (std::string l = Syl::verifier_liaisons(v); !l.empty()) problemes.push_back(nom + " : " + l);
 
         const auto blocs = blocs_du_fichier.find(nom);
         if (blocs != blocs_du_fichier.end())
@@ -184,6 +187,9 @@ std::vector<std::string> Catalogue::_verifier_niveau(const Bloc& niveau) const {
     if (!lu || *lu < 0 || *lu > 20) out.push_back("enigmes : " + Jeux::guillemets(n) + " doit être un nombre de 0 à 20");
     if (!niveau.champs.contient("texte") && Banque::liste(niveau, "inclure").empty() && nombre_enigmes(niveau) <= 0)
         out.push_back("niveau vide");
+    for (const auto& [cle, valeurs] : niveau.champs.entrees)
+        for (const auto& v : valeurs)
+            if (std::string l = Syl::verifier_liaisons(v); !l.empty()) out.push_back(std::move(l));
     return out;
 }
 
