@@ -1,6 +1,8 @@
 // Disposition du texte stylé avec les vraies polices : retours à la ligne, sauts, centrage, hauteurs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "moteur/dessin/disposition_texte.h"
 
 namespace {
@@ -181,4 +183,17 @@ TEST(DispositionTexte, LesEspacesInsecablesNeCoupentJamais) {
     const TexteDispose d = disposer_texte({{"a" + nbsp + "b", NOIR}}, params(0, false));
     EXPECT_EQ(d.lignes[0].largeur, mesure("a" + nbsp + "b"));
     EXPECT_GT(mesure("a" + nbsp + "b"), mesure("ab"));
+}
+
+TEST(DispositionTexte, UneLiaisonNeCoupeJamaisEtGardeSonArc) {
+    // Comme le rend l'aide à la lecture : l'espace de la liaison est un segment insécable sous un arc.
+    const TexteStyle t{{"Regarde ", NOIR}, {"le", NOIR}, {"s", BLEU}, {" ", BLEU, false, 0, false, true, true},
+                       {"oi", BLEU}, {"seaux", ROUGE}};
+    const TexteDispose d = disposer_texte(t, params(static_cast<float>(mesure("Regarde les o")) + 1));
+    EXPECT_EQ(lignes(d), (std::vector<std::string>{"Regarde", "les oiseaux"})) << "les deux mots passent ensemble";
+    const auto& m = d.lignes.at(1).morceaux;
+    const auto arc = std::find_if(m.begin(), m.end(), [](const MorceauTexte& x) { return x.arc; });
+    ASSERT_NE(arc, m.end()) << "une espace seule sous un arc reste à dessiner";
+    EXPECT_EQ(arc->texte, " ");
+    EXPECT_GT(arc->x, 0);
 }

@@ -1,7 +1,14 @@
-// Etiquette : couleur de l'étiquette, texte remplacé, hauteur pour largeur, soulignement, cache du texte.
+// Etiquette : couleur de l'étiquette, texte remplacé, hauteur pour largeur, soulignement, arc de
+// liaison, cache du texte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "aide_images.h"
+#include "lecture/syllabes.h"
 #include "moteur/arbre/boite.h"
 #include "moteur/arbre/centreur.h"
 #include "moteur/controles/etiquette.h"
@@ -137,6 +144,59 @@ TEST(Etiquette, LeSoulignementEstUnTraitSousLeSegment) {
     ASSERT_GE(haut, 0) << "le trou souligné se voit";
     EXPECT_GT(haut, 20 + trou.ligne_base) << "sous la ligne de base";
     EXPECT_EQ(compter_pixels(ecran.h.capture(), 0xe09a00ffu, Rect(0, haut, 1280, 1)), static_cast<int>(trou.largeur));
+}
+
+// Une liaison : la lettre qui se dit dans la couleur du mot suivant, et dessous un arc de cette
+// couleur, fait de pixels francs (ni fondus ni baveux) à chaque échelle de la sortie.
+TEST(Etiquette, UneLiaisonLieSesDeuxMotsSousUnArcNet) {
+    constexpr std::uint32_t FOND = 0xffffffffu, C1 = 0x1d5bd8ffu;
+    for (const auto& [largeur, hauteur] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2560, 1440}}) {
+        Harnais h(largeur, hauteur);
+        h.app().couleur_fond = Couleur::rgb(0xffffff);
+        Syl::actif = true;
+        auto* e = h.ajouter(std::make_unique<Etiquette>(Syl::bb("les~oi/seaux"), 60));
+        e->definir_position(Vec2(20, 20));
+        h.avancer();
+        const float k = h.app().echelle_pixels();
+        const auto& ms = e->disposition().lignes.at(0).morceaux;
+        const auto arc = std::find_if(ms.begin(), ms.end(), [](const MorceauTexte& m) { return m.arc; });
+        ASSERT_NE(arc, ms.end()) << largeur;
+        ASSERT_NE(arc, ms.begin());
+        const MorceauTexte& lettre = *std::prev(arc);
+        ASSERT_EQ(lettre.texte, "s");
+        ImageRGBA img = h.capture();
+        const auto en_sortie = [&](float x, float y, float l, float hh) { return Rect(x * k, y * k, l * k, hh * k); };
+        const Rect zone_lettre = en_sortie(20 + lettre.x, 20 + lettre.y, lettre.largeur, lettre.ligne_base - lettre.y);
+        EXPECT_GT(compter_pixels(img, C1, zone_lettre), static_cast<int>(10 * k * k)) << "le s de les est bleu";
+        EXPECT_EQ(compter_pixels(img, 0xa8a294ffu, zone_lettre), 0) << "et pas grisé";
+
+        // Sous la ligne de base, autour de l'espace : rien que l'arc bleu et le fond.
+        const Rect sous = en_sortie(20 + arc->x - 12, 20 + arc->ligne_base + 2, arc->largeur + 24, 26);
+        EXPECT_GT(compter_pixels(img, C1, sous), static_cast<int>(arc->largeur * k)) << largeur;
+        EXPECT_EQ(compter_pixels(img, C1, sous) + compter_pixels(img, FOND, sous),
+                  static_cast<int>(std::round(sous.l)) * static_cast<int>(std::round(sous.h)))
+            << "des pixels fondus sous la liaison, sortie " << largeur;
+        // Un creux : le milieu descend plus bas que les bouts.
+        std::vector<int> fond_colonne;
+        for (int x = static_cast<int>(sous.x); x < static_cast<int>(sous.x + sous.l); ++x) {
+            int haut = -1, bas = -1;
+            rangees_de(img, C1, Rect(static_cast<float>(x), sous.y, 1, sous.h), haut, bas);
+            if (bas >= 0) fond_colonne.push_back(bas);
+        }
+        ASSERT_GE(fond_colonne.size(), 6u);
+        EXPECT_GT(fond_colonne[fond_colonne.size() / 2], fond_colonne.front() + 1);
+        EXPECT_GT(fond_colonne[fond_colonne.size() / 2], fond_colonne.back() + 1);
+
+        // Sans les couleurs : le texte simple avec son espace, sans arc.
+        Syl::actif = false;
+        e->definir_texte(Syl::bb("les~oi/seaux"));
+        h.avancer();
+        img = h.capture();
+        EXPECT_EQ(e->texte_brut(), "les oiseaux");
+        EXPECT_EQ(compter_pixels(img, C1), 0);
+        EXPECT_EQ(compter_pixels(img, FOND, sous), static_cast<int>(std::round(sous.l)) * static_cast<int>(std::round(sous.h)));
+        Syl::actif = true;
+    }
 }
 
 TEST(Etiquette, UneImageStableNeTrameAucunTexte) {

@@ -30,7 +30,8 @@ std::string decrire(const TexteStyle& t) {
             out += "trou";
             continue;
         }
-        out += s.texte + "|" + nom_couleur(s.couleur) + (s.souligne ? "~" : "") + (s.taille ? "+taille" : "");
+        out += s.texte + "|" + nom_couleur(s.couleur) + (s.souligne ? "~" : "") + (s.taille ? "+taille" : "") +
+               (s.insecable ? "+insecable" : "") + (s.arc ? "+arc" : "");
     }
     return out;
 }
@@ -190,6 +191,29 @@ TEST_F(SylTest, LiaisonFormeSimple) {
          })
         EXPECT_EQ(Syl::plain(balise), simple) << balise;
     EXPECT_EQ(Syl::plain("les~a/mis").size(), std::string("les amis").size());
+}
+
+// La lettre de liaison se dit : elle prend la couleur de la première syllabe du mot suivant, même
+// grisée par l'auteur ou par le grisage automatique ; l'espace qui les joint ne coupe pas et porte l'arc.
+TEST_F(SylTest, LiaisonColoreeSousUnArc) {
+    verifier({
+        {"les~oi/seaux", "le|TEXTE; s|c1;  |c1+insecable+arc; oi|c1; seau|c2; x|MUET"},
+        {"les/~oi/seaux", "le|c1; s|c1;  |c1+insecable+arc; oi|c1; seau|c2; x|MUET"},
+        {"un/~a/mi", "un|c1;  |c1+insecable+arc; a|c1; mi|c2"},
+        {"pe/tit~a/mi", "pe|c1; ti|c2; t|c1;  |c1+insecable+arc; a|c1; mi|c2"},
+        {"pe/ti(t)~é/lé/phant/", "pe|c1; ti|c2; t|c1;  |c1+insecable+arc; é|c1; lé|c2; phan|c1; t|MUET"},
+        {"deux~yeux/ !", "deu|TEXTE; x|c1;  |c1+insecable+arc; yeu|c1; x|MUET;  |TEXTE; !|TEXTE"},
+        {"les~(h)om/mes", "le|TEXTE; s|c1;  |c1+insecable+arc; h|MUET; om|c1; me|c2; s|MUET"},  // le h ne se lit pas
+        {"« les~a/mis »", "«|TEXTE;  |TEXTE; le|TEXTE; s|c1;  |c1+insecable+arc; a|c1; mi|c2; s|MUET;  |TEXTE; »|TEXTE"},
+        {"les~amis", "les|TEXTE;  |TEXTE+insecable+arc; amis|TEXTE"},  // un mot sans balises reste d'une couleur
+    });
+    Syl::choisir_palette(1);
+    verifier({{"nous~al/lons/", "nou|TEXTE; s|c1;  |c1+insecable+arc; al|c1; lon|orange; s|MUET"}});
+    Syl::actif = false;
+    verifier({
+        {"les~oi/seaux", "les|TEXTE;  |TEXTE+insecable; oiseaux|TEXTE"},
+        {"pe/ti(t)~a/mi", "petit|TEXTE;  |TEXTE+insecable; ami|TEXTE"},
+    });
 }
 
 // Un « ~ » entre la dernière lettre d'un mot et la première du suivant, rien d'autre.

@@ -180,6 +180,45 @@ void rendre_mot(TexteStyle& out, Vue jeton) {
     }
     sortir(out, apres, Syl::TEXTE);
 }
+// La couleur que prend la lettre de liaison : celle de la première syllabe du mot suivant, le
+// premier de ses segments qu'on lit (ni un h muet grisé, ni un trou).
+Couleur couleur_d_entree(Vue mot) {
+    TexteStyle t;
+    rendre_mot(t, mot);
+    for (const Segment& s : t)
+        if (!s.souligne && !(s.couleur == Syl::MUET)) return s.couleur;
+    return Syl::TEXTE;
+}
+
+// La dernière lettre du mot rendu depuis `debut` se dit : elle prend la couleur `c`, grise ou non.
+void lier_derniere_lettre(TexteStyle& out, std::size_t debut, const Couleur& c) {
+    if (out.size() <= debut || out.back().souligne || out.back().couleur == c) return;
+    std::u32string lettres = Utf8::decoder(out.back().texte);
+    if (lettres.size() <= 1) {
+        out.back().couleur = c;
+        return;
+    }
+    const char32_t derniere = lettres.back();
+    lettres.pop_back();
+    out.back().texte = Utf8::encoder(lettres);
+    out.push_back(Segment{Utf8::encoder(derniere), c});
+}
+
+// Un jeton : ses mots, liés deux à deux par chaque « ~ ». La liaison est une espace insécable, sous
+// un arc de la couleur du mot suivant quand les couleurs sont en marche.
+void rendre_jeton(TexteStyle& out, Vue jeton) {
+    std::size_t a = 0;
+    for (std::size_t b = jeton.find(Syl::LIAISON); b != Vue::npos; b = jeton.find(Syl::LIAISON, a)) {
+        const std::size_t debut = out.size();
+        rendre_mot(out, jeton.substr(a, b - a));
+        a = b + 1;
+        const std::size_t fin = jeton.find(Syl::LIAISON, a);
+        const Couleur c = couleur_d_entree(jeton.substr(a, fin == Vue::npos ? Vue::npos : fin - a));
+        lier_derniere_lettre(out, debut, c);
+        out.push_back(Segment{.texte = " ", .couleur = c, .insecable = true, .arc = Syl::actif});
+    }
+    rendre_mot(out, jeton.substr(a));
+}
 }  // namespace
 
 TexteStyle Syl::bb(std::string_view s) {
@@ -191,9 +230,9 @@ TexteStyle Syl::bb(std::string_view s) {
     out.reserve(std::min<std::size_t>(v.size() / 2 + 1, 1024));
     std::size_t debut = 0;
     for (std::size_t i = 0; i <= v.size(); ++i) {
-        if (i < v.size() && !est_separateur(v[i]) && v[i] != LIAISON) continue;
-        if (i > debut) rendre_mot(out, v.substr(debut, i - debut));
-        if (i < v.size()) out.push_back(Segment{v[i] == LIAISON ? " " : Utf8::encoder(v[i]), TEXTE});
+        if (i < v.size() && !est_separateur(v[i])) continue;
+        if (i > debut) rendre_jeton(out, v.substr(debut, i - debut));
+        if (i < v.size()) out.push_back(Segment{Utf8::encoder(v[i]), TEXTE});
         debut = i + 1;
     }
     return out;

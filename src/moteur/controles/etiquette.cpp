@@ -1,6 +1,11 @@
 // Etiquette : disposition en cache par largeur, couleur de l'étiquette, dessin des morceaux tramés.
 #include "moteur/controles/etiquette.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "moteur/dessin/rendu.h"
 #include "moteur/systeme/utf8.h"
 
@@ -10,6 +15,38 @@ constinit Couleur g_encre = Couleur::rgb(0x000000);
 // À l'octet près : une couleur voisine de l'encre garde la sienne.
 bool est_encre(const Couleur& c) {
     return c.r8() == g_encre.r8() && c.g8() == g_encre.g8() && c.b8() == g_encre.b8() && c.a8() == g_encre.a8();
+}
+
+// L'arc d'une liaison : un creux sous l'espace entre deux mots, qui mord un peu sur leurs lettres.
+// Il est posé colonne par colonne en pixels de la sortie : net à toutes les échelles.
+void dessiner_arc(Rendu& r, Rect zone, int taille, const Couleur& c) {
+    const float s = r.transformation().echelle_moyenne();
+    if (s <= 0) return;
+    const int l = std::max(3, static_cast<int>(std::lround(zone.l * s)));
+    const int creux = std::max(1, static_cast<int>(std::lround(zone.h * s)));
+    const int trait = std::max(1, static_cast<int>(std::lround(epaisseur_soulignement(taille) * s)));
+    // La hauteur de chaque colonne sur une parabole : les bouts en haut, le milieu au fond.
+    std::vector<int> haut(static_cast<std::size_t>(l));
+    for (int k = 0; k < l; ++k) {
+        const float u = (2.0f * static_cast<float>(k) + 1) / static_cast<float>(l) - 1;
+        haut[static_cast<std::size_t>(k)] = static_cast<int>(std::lround(static_cast<float>(creux) * (1 - u * u)));
+    }
+    // Chaque colonne descend jusqu'à toucher ses voisines : le trait ne se rompt pas dans les pentes.
+    const auto bornes = [&](int k) {
+        int de = haut[static_cast<std::size_t>(k)];
+        for (int v : {k - 1, k + 1})
+            if (v >= 0 && v < l) de = std::min(de, haut[static_cast<std::size_t>(v)] + trait);
+        return std::pair{de, haut[static_cast<std::size_t>(k)] + trait};
+    };
+    for (int k = 0; k < l;) {
+        const auto b = bornes(k);
+        int n = 1;
+        while (k + n < l && bornes(k + n) == b) ++n;
+        r.rectangle(Rect(zone.x + static_cast<float>(k) / s, zone.y + static_cast<float>(b.first) / s,
+                         static_cast<float>(n) / s, static_cast<float>(b.second - b.first) / s),
+                    c);
+        k += n;
+    }
 }
 }  // namespace
 
@@ -160,5 +197,13 @@ void Etiquette::_dessiner(Rendu& r) {
                 r.rectangle(Rect(o.x + m.x, o.y + m.ligne_base + decalage_soulignement(m.taille), m.largeur,
                                  epaisseur_soulignement(m.taille)),
                             couleur_montree(_texte[m.segment]));
+            if (m.arc) {
+                // D'environ le milieu de la lettre de liaison à celui de la première lettre du mot suivant.
+                const float debord = std::round(m.taille * 0.2f);
+                dessiner_arc(r,
+                             Rect(o.x + m.x - debord, o.y + m.ligne_base + decalage_soulignement(m.taille),
+                                  m.largeur + 2 * debord, std::max(2.0f, std::round(m.taille * 0.16f))),
+                             m.taille, couleur_montree(_texte[m.segment]));
+            }
         }
 }

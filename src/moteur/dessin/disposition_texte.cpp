@@ -46,7 +46,7 @@ std::vector<Bout> decouper(const TexteStyle& texte, const ParametresTexte& p) {
                 pousser(Sorte::Mot, j);
                 bouts.push_back({Sorte::Saut, i, "", 0});
                 debut = ++j;
-            } else if (s[j] == ' ' && !seg.souligne) {
+            } else if (s[j] == ' ' && !seg.souligne && !seg.insecable) {
                 pousser(Sorte::Mot, j);
                 while (j < s.size() && s[j] == ' ') ++j;
                 pousser(Sorte::Espace, j);
@@ -223,15 +223,16 @@ TexteDispose disposer_texte(const TexteStyle& texte, const ParametresTexte& p) {
             mo.taille = st.taille;
             mo.couleur = seg.couleur;
             mo.souligne = seg.souligne;
+            mo.arc = seg.arc;
             mo.x = pl.x;
             mo.largeur = pl.largeur;
             ligne.morceaux.push_back(std::move(mo));
         }
         if (inter == 0) asc = base.ascendante, desc = base.descendante, inter = base.interligne;
         ligne.hauteur = static_cast<float>(std::max(inter, asc + desc));
-        // Des espaces seuls ne se dessinent pas, sauf soulignés.
+        // Des espaces seuls ne se dessinent pas, sauf soulignés ou sous un arc.
         std::erase_if(ligne.morceaux, [](const MorceauTexte& m) {
-            return !m.souligne && m.texte.find_first_not_of(' ') == std::string::npos;
+            return !m.souligne && !m.arc && m.texte.find_first_not_of(' ') == std::string::npos;
         });
         for (MorceauTexte& m : ligne.morceaux) {
             const MetriquesPolice mm = Polices::metriques(m.face, m.taille);

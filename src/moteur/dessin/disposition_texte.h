@@ -16,6 +16,7 @@ struct MorceauTexte {
     int taille = 0;
     Couleur couleur;
     bool souligne = false;
+    bool arc = false;
     float x = 0;           // bord gauche, centrage compris
     float y = 0;           // haut de la boîte du texte (ligne de base − ascendante)
     float largeur = 0;     // mesurée
@@ -48,6 +49,7 @@ struct ParametresTexte {
 // aux « \n », jamais aux insécables (U+00A0, U+202F) qui collent « », ?, !, : et ; à leur mot ; un
 // mot n'est coupé que lorsqu'il est seul plus large qu'une ligne. Les espaces de bout de ligne coupée
 // disparaissent. Aucun balisage : chaque caractère est montré tel quel.
+// Les espaces d'un segment insécable (une liaison) ne coupent pas non plus.
 TexteDispose disposer_texte(const TexteStyle& texte, const ParametresTexte& p);
 
 // Épaisseur et décalage du soulignement sous la ligne de base, pour une taille.
