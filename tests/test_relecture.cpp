@@ -113,6 +113,21 @@ TEST(Relecture, LesLettresMuettesQueLeGrisageAutomatiqueRate) {
                        {"un/ hi/bou", "le h ne se dit jamais ; écris (h)i/bou"},
                        {"du/ thé/", "écris t(h)é"},
                        {"du/ (h)aut/ de/ la/ tour/", ""},
+                       {"Bon/jour/, mon/sieur !", "écris mon/sieu(r)"},
+                       {"Mes/sieurs", "écris mes/sieu(rs)"},
+                       // Grisée par l'auteur, et pourtant on l'entend.
+                       {"le/ bu(s)/", "« bu(s)/ » : le s de « bus » se dit ; écris bus/"},
+                       {"l'our(s)/ brun/", "le s de « ours » se dit ; écris ours/"},
+                       {"un/ au/to/bu(s)", "écris au/to/bus"},
+                       // Grisée par le jeu, qui ne connaît pas le mot.
+                       {"un/ short/", "le t de « short » se dit, mais le jeu grise tout seul les t, d, s, x et p de la "
+                                      "fin ; écris short()"},
+                       {"un/ ya/ourt", "écris ya/ourt()"},
+                       {"des/ shorts/", "le t de « short » se dit ; écris short(s)"},
+                       {"un/ short()/, un/ ya/ourt(), des/ short(s)/, le/ bus/, l'ours/, mon/sieu(r)", ""},
+                       {"des/ fil(s)/ de/ lai/ne", ""},  // les fils d'une pelote : le l se dit
+                       {"ses/ fi(l)s/", ""},
+                       {"ses/ fils/", "écris fi(l)s"},
                    },
                    "lettre muette");
 }
@@ -134,6 +149,13 @@ TEST(Relecture, LesCoupesQuAucunLecteurNeFerait) {
                        {"ta/ble, ar/bre, at/las", ""},
                        {"pe/tit/s", "n'a pas de voyelle"},
                        {"jo/li/e", "ne fait pas de syllabe ; plutôt jo/lie"},
+                       {"un/ di/ag/nos/tic, un/ cli/en(t), ils/ cri/(ent)", ""},  // gn dit g-n, « en » dit
+                       {"ils/ cri/ent", "ne fait pas de syllabe ; plutôt crient"},
+                       // Le conseil garde toutes les autres coupes du mot.
+                       {"u/ne/ vo/i/tu/re", "« oi » se lit d'un seul son : ses lettres restent dans la même syllabe ; "
+                                            "plutôt voi/tu/re"},
+                       {"u/ne/ é/to/i/le", "plutôt é/toi/le"},
+                       {"u/ne/ ca/rott/e", "plutôt ca/rot/te"},
                    },
                    "coupe");
 }

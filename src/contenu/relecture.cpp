@@ -78,10 +78,10 @@ std::string MotVu::forme() const {
     bool ouvert = false;
     std::size_t s = 1;
     for (std::size_t i = 0; i < lettres.size(); ++i) {
-        if (s < debuts.size() && debuts[s] == i) {
+        if (s < debuts.size() && debuts[s] <= i) {
             if (ouvert) out += ')', ouvert = false;
             out += '/';
-            ++s;
+            while (s < debuts.size() && debuts[s] <= i) ++s;  // deux coupes au même endroit n'en font qu'une
         }
         if (muettes[i] != ouvert) out += muettes[i] ? '(' : ')', ouvert = muettes[i];
         out += lettres[i];

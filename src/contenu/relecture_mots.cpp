@@ -3,6 +3,7 @@
 #include <map>
 
 #include "contenu/relecture_regles.h"
+#include "lecture/syllabes.h"
 #include "moteur/systeme/utf8.h"
 
 namespace relecture {
@@ -72,6 +73,8 @@ const std::vector<MuetteConnue>& muettes_connues() {
         // Autres lettres muettes au milieu d'un mot.
         {U"auto(m)ne", Portee::Mot, MILIEU}, {U"fa(o)n", Portee::Mot, MILIEU},     {U"pa(o)n", Portee::Mot, MILIEU},
         {U"o(i)gnon", Portee::Mot, MILIEU},
+        // r final muet : monsieur se dit « meu-sieu ».
+        {U"monsieu(r)", Portee::Exact, FINALE}, {U"messieu(rs)", Portee::Exact, FINALE},
     };
     return LISTE;
 }
@@ -135,6 +138,46 @@ bool ll_se_dit_l(std::u32string_view m) {
 
 bool est_consonne(char32_t c) { return c >= 'a' && c <= 'z' && !est_voyelle(c); }
 
+// Les mots dont la dernière lettre se dit alors que le jeu la grise toute seule (un t, d, s, x ou
+// p de la fin hors de ses exceptions) : l'auteur l'en empêche par « () », short() ya/ourt().
+const std::vector<std::u32string_view>& finales_dites() {
+    static const std::vector<std::u32string_view> MOTS = {
+        U"short",  U"yaourt", U"basket",  U"foot",     U"toast",   U"compost", U"kit",    U"rap",
+        U"top",    U"clip",   U"jeep",    U"ketchup",  U"stand",   U"raid",    U"box",    U"fax",
+        U"silex",  U"sphinx", U"thorax",  U"anis",     U"cassis",  U"tournevis", U"lapis", U"jadis",
+        U"gratis", U"papyrus", U"lotus",  U"rébus",    U"humus",   U"cosmos",  U"bonus",  U"terminus",
+        U"campus", U"vasistas", U"mammouth"};
+    return MOTS;
+}
+
+// La dernière lettre se dit : un mot de la liste ci-dessus, une exception du jeu (sauf celles qui
+// se disent selon la phrase, six ou plus), un mot en -bus. Rend la partie dont la fin se dit :
+// le mot, ou le mot sans son s de pluriel (des shorts : le t se dit, le s se tait).
+std::u32string_view finale_qui_se_dit(std::u32string_view mot, bool& pluriel) {
+    pluriel = false;
+    const auto dite = [](std::u32string_view m) {
+        if (se_dit_selon_la_phrase(m)) return false;
+        const std::string m8 = Utf8::encoder(m);
+        return std::find(finales_dites().begin(), finales_dites().end(), m) != finales_dites().end() ||
+               std::find(Syl::EXCEPTIONS.begin(), Syl::EXCEPTIONS.end(), m8) != Syl::EXCEPTIONS.end() ||
+               (m.ends_with(U"bus") && m != U"abus");
+    };
+    if (dite(mot)) return mot;
+    if (mot.size() > 2 && mot.back() == 's' &&
+        std::find(finales_dites().begin(), finales_dites().end(), mot.substr(0, mot.size() - 1)) !=
+            finales_dites().end()) {
+        pluriel = true;
+        return mot.substr(0, mot.size() - 1);
+    }
+    return {};
+}
+
+// Les mots où « gn » se dit g puis n (di/ag/nos/tic) : là, on coupe entre les deux.
+bool gn_se_dit_g_n(std::u32string_view m) {
+    static const std::vector<std::u32string_view> DEBUTS = {U"diagnos", U"stagn", U"agnost", U"cognit", U"gnou"};
+    return std::any_of(DEBUTS.begin(), DEBUTS.end(), [&](std::u32string_view d) { return m.find(d) != std::u32string_view::npos; });
+}
+
 }  // namespace
 
 void balisage_double(const std::vector<Occurrence>& tout, std::vector<Constat>& out) {
@@ -182,12 +225,32 @@ void lettres_muettes(const Occurrence& o, std::vector<Constat>& out) {
         if (!correspond(m, mot, lettres)) continue;
         connu = true;
         if (std::all_of(places.begin(), places.end(), grise)) continue;
+        // « des fil(s) » : le pluriel de fil, dont le l se dit ; les fi(l)s sont les garçons.
+        if (m.motif == U"fi(l)s" && grise(mot.size() - 1)) continue;
         constat(out, sorte, o, cite(o.jeton) + " : " + std::string(m.pourquoi) + " ; écris " + avec_muettes(v, places));
     }
     if (!connu && mot.size() > 3 && mot.ends_with(U"ent") && !grise(mot.size() - 1))
         constat(out, sorte, o,
                 cite(o.jeton) + " : fin en -ent toute en couleur ; un verbe grise « ent » (ils/ chan/t(ent)), un nom "
                                 "ou un adverbe grise le t (ven(t)/, len/te/men(t))");
+
+    bool pluriel = false;
+    const std::u32string_view dite = finale_qui_se_dit(mot, pluriel);
+    if (!dite.empty() && grise(dite.size() - 1)) {
+        MotVu mieux = v;
+        for (std::size_t i = 0; i < mot.size(); ++i) mieux.muettes[i] = pluriel && i == mot.size() - 1;
+        std::string forme = mieux.forme();
+        const std::string m8 = Utf8::encoder(dite);
+        const bool exception = std::find(Syl::EXCEPTIONS.begin(), Syl::EXCEPTIONS.end(), m8) != Syl::EXCEPTIONS.end() ||
+                               (dite.ends_with(U"bus") && dite != U"abus");
+        // Sans marque, le grisage du jeu reprendrait la lettre ; un mot d'une syllabe finit par « / ».
+        if (!pluriel && !exception) forme += "()";
+        else if (forme.find_first_of("/(") == std::string::npos) forme += "/";
+        constat(out, sorte, o,
+                cite(o.jeton) + " : le " + u8(dite.substr(dite.size() - 1)) + " de « " + u8(dite) +
+                    " » se dit" + (exception || pluriel ? "" : ", mais le jeu grise tout seul les t, d, s, x et p de la fin") +
+                    " ; écris " + forme);
+    }
 
     if (mot.front() == 'h' && !grise(0))
         constat(out, sorte, o, cite(o.jeton) + " : le h ne se dit jamais ; écris " + avec_muettes(v, {0}));
@@ -218,9 +281,12 @@ void coupes(const Occurrence& o, std::vector<Constat>& out) {
     const MotVu& v = o.mot;
     if (v.syllabes() < 2) return;
     const std::u32string& mot = v.lettres;
+    // La coupe k avancée ou reculée d'une lettre ; les autres restent, et celle qu'elle rejoint se fond
+    // avec elle (vo/i/tu/re donne voi/tu/re).
     const auto deplacer = [&](std::size_t k, long pas) {
         MotVu m = v;
         m.debuts[k] = static_cast<std::size_t>(static_cast<long>(m.debuts[k]) + pas);
+        m.debuts.erase(std::unique(m.debuts.begin(), m.debuts.end()), m.debuts.end());
         return m.forme();
     };
     const auto dire = [&](const std::string& raison, const std::string& mieux) {
@@ -267,7 +333,8 @@ void coupes(const Occurrence& o, std::vector<Constat>& out) {
             dire("« eau » se lit d'un seul son : ses lettres restent dans la même syllabe", m.forme());
             continue;
         }
-        if (std::find(GRAPHEMES.begin(), GRAPHEMES.end(), paire) != GRAPHEMES.end()) {
+        if (std::find(GRAPHEMES.begin(), GRAPHEMES.end(), paire) != GRAPHEMES.end() &&
+            !(paire == U"gn" && gn_se_dit_g_n(mot))) {
             const bool voyelles = est_voyelle(paire[0]);
             dire("« " + u8(paire) + " » se lit d'un seul son : ses lettres restent dans la même syllabe",
                  deplacer(k, voyelles ? 1 : -1));
@@ -285,7 +352,9 @@ void coupes(const Occurrence& o, std::vector<Constat>& out) {
             dire("« " + u8(paire) + " » se lit ensemble, au début de la syllabe", deplacer(k, -1));
             continue;
         }
-        if (k + 1 == v.syllabes() && est_voyelle(fin) && (b == U"e" || b == U"es" || b == U"ent")) {
+        // cli/en(t) : l'auteur a grisé le t seul, « en » se dit (ce n'est pas la fin d'un verbe).
+        const bool en_dit = b == U"ent" && v.muettes.back() && !v.muettes[v.debuts[k]];
+        if (k + 1 == v.syllabes() && est_voyelle(fin) && (b == U"e" || b == U"es" || b == U"ent") && !en_dit) {
             MotVu m = v;
             m.debuts.pop_back();
             dire("le e muet après une voyelle ne fait pas de syllabe", m.forme());
