@@ -199,7 +199,7 @@ TEST(Relecture, PasDeLiaisonOuElleEstFacultativeOuInterdite) {
                        {"c'est à moi/, ils/ sont/ al/lés", ""},             // facultatives
                        {"Le/ pe/tit est/ là/, il/ est/ grand et/ fort/", ""},
                        {"du/ plu(s)/ pe/tit/ au/ plu(s)/ grand/, du/ pe/tit/ au/ grand/", ""},
-                       {"a/vec vous au/ssi", ""},
+                       {"a/vec vous au/ssi, nous au/ssi", ""},
                        {"le/ son on/", ""},                                  // le son, pas son ami
                        {"les~(h)i/boux", "le h de « hiboux » est aspiré : pas de liaison ; écris les (h)i/boux"},
                        {"deux~et trois", "pas de liaison devant « et »"},

@@ -40,6 +40,9 @@ const Mots PAS_UN_NOM = {U"est", U"a",  U"ont", U"était", U"avait", U"étaient"
 // (a/vec vous/ au/ssi).
 const Mots APRES_PREPOSITION = {U"avec", U"chez", U"entre", U"comme", U"sur",   U"sous",
                                 U"par",  U"derrière", U"devant", U"contre", U"vers", U"après"};
+// Après nous, vous, ils ou elles, ces mots ne sont pas le verbe : la liaison y est facultative (nous/ aus/si).
+const Mots PAS_UN_VERBE = {U"aussi", U"avec", U"à", U"au", U"aux", U"ici", U"alors", U"ensemble", U"après",
+                           U"avant", U"autour", U"ainsi", U"et", U"ou"};
 const Mots DETERMINANTS_VOYELLE = {U"un", U"une", U"aucun", U"aucune"};
 const Mots SUJETS_QUAND = {U"il", U"elle", U"on", U"ils", U"elles"};
 // Le son d'un mot ne s'y dit qu'après son déterminant : « le son a » n'est pas « son ami ».
@@ -91,7 +94,8 @@ bool obligatoire(std::u32string_view avant_entier, std::u32string_view a_entier,
     const std::u32string_view avant = sans_elision(avant_entier);
     if (a == U"son" && parmi(AVANT_NOM_SON, avant)) return false;
     if (parmi(DETERMINANTS, a) || parmi(NOMBRES, a) || a == U"très") return true;
-    if (parmi(PRONOMS, a)) return a == U"on" || a == U"en" || a == U"ils" || !parmi(APRES_PREPOSITION, avant);
+    if (parmi(PRONOMS, a))
+        return a == U"on" || a == U"en" || (!parmi(PAS_UN_VERBE, b) && (a == U"ils" || !parmi(APRES_PREPOSITION, avant)));
     if (a == U"dans" || a == U"chez" || a == U"sans") return parmi(DETERMINANTS_VOYELLE, b);
     if (a == U"quand") return parmi(SUJETS_QUAND, b);
     if (parmi(ADJECTIFS, a)) return parmi(AVANT_ADJECTIF, avant) && !parmi(PAS_UN_NOM, b);
