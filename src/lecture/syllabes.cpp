@@ -219,7 +219,40 @@ void rendre_jeton(TexteStyle& out, Vue jeton) {
     }
     rendre_mot(out, jeton.substr(a));
 }
+
+// Un « ~ » touche la dernière lettre d'un mot et la première du suivant : la « / » d'un mot d'une
+// syllabe et la « ) » d'une muette peuvent rester avant lui (un/~a/mi), la « ( » d'une muette ouvrir
+// le mot d'après (les~(h)om/mes) ; rien d'autre, ni blanc, ni ponctuation, ni un autre « ~ ».
+bool liaison_bien_placee(Vue jeton, std::size_t i) {
+    if (i == 0 || i + 1 >= jeton.size()) return false;
+    const auto colle = [](char32_t c) { return c == '\'' || c == U'’' || c == '-' || c == U'–' || c == U'—'; };
+    const char32_t avant = jeton[i - 1];
+    const char32_t apres = jeton[i + 1];
+    if (avant == Syl::LIAISON || apres == Syl::LIAISON || colle(avant) || colle(apres) || apres == '/') return false;
+    return !est_ponct_debut(avant) && !(est_ponct_fin(avant) && avant != ')') && !est_ponct_fin(apres) &&
+           !(est_ponct_debut(apres) && apres != '(');
+}
 }  // namespace
+
+std::string Syl::liaison_mal_placee(std::string_view texte) {
+    if (texte.find(LIAISON) == std::string_view::npos) return "";
+    const std::u32string t = Utf8::decoder(texte);
+    std::size_t debut = 0;
+    for (std::size_t i = 0; i <= t.size(); ++i) {
+        if (i < t.size() && !est_separateur(t[i])) continue;
+        const Vue jeton = Vue(t).substr(debut, i - debut);
+        for (std::size_t k = 0; k < jeton.size(); ++k)
+            if (jeton[k] == LIAISON && !liaison_bien_placee(jeton, k)) return Utf8::encoder(jeton);
+        debut = i + 1;
+    }
+    return "";
+}
+
+std::string Syl::verifier_liaisons(std::string_view texte) {
+    const std::string jeton = liaison_mal_placee(texte);
+    if (jeton.empty()) return "";
+    return "liaison mal placée « " + jeton + " » (un ~ joint deux mots, sans espace autour)";
+}
 
 TexteStyle Syl::bb(std::string_view s) {
     const std::u32string texte = Utf8::decoder(s);
