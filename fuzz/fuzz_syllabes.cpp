@@ -1,4 +1,5 @@
-// Cible libFuzzer : n'importe quels octets rendus par l'aide à la lecture, couleurs en marche et arrêtées.
+// Cible libFuzzer : n'importe quels octets rendus par l'aide à la lecture, couleurs en marche et arrêtées,
+// et la place de leurs liaisons vérifiée.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,5 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     Syl::actif = false;
     (void)Syl::bb(texte);
     (void)Syl::plain(texte);
+    (void)Syl::verifier_liaisons(texte);
     return 0;
 }

@@ -178,11 +178,13 @@ std::string types_possibles() {
     return out;
 }
 
-// Un jeton de forme mal écrit, sous n'importe quelle clé.
-std::string formes_mal_ecrites(const Bloc& b) {
+// Un jeton de forme mal écrit, sous n'importe quelle clé. Le même passage note si une valeur a un
+// « ~ » de liaison, vérifié à la fin seulement : la plupart des blocs n'en ont pas.
+std::string formes_mal_ecrites(const Bloc& b, bool& liaisons) {
     std::string message;
     for (const auto& [cle, valeurs] : b.champs.entrees)
         for (const auto& valeur : valeurs) {
+            if (!liaisons && valeur.find(Syl::LIAISON) != std::string::npos) liaisons = true;
             if (valeur.find('-') == std::string::npos) continue;  // pas de tiret, pas de forme
             Banque::pour_chaque_morceau(std::string_view(valeur), [&](std::string_view p) {
                 if (!Forme::presque_forme(p)) return true;
@@ -346,7 +348,8 @@ std::string Jeux::verifier(const Bloc& b) {
     std::string m = VERIFS[type](b);
     if (!m.empty()) return m;
     const Cles c(b);
-    m = formes_mal_ecrites(b);
+    bool liaisons = false;
+    m = formes_mal_ecrites(b, liaisons);
     if (m.empty()) m = colonnes(c);
     if (m.empty()) m = paires_en_double(type, c);
     if (m.empty()) m = suite_deux_inconnues(type, c);
@@ -371,7 +374,7 @@ std::string Jeux::verifier(const Bloc& b) {
         m = paniers_en_double(c);
         if (!m.empty()) return m;
     }
-    return liaisons_mal_placees(b);
+    return liaisons ? liaisons_mal_placees(b) : "";
 }
 
 std::string Jeux::guillemets(std::string_view s) { return "« " + std::string(s) + " »"; }
