@@ -146,21 +146,26 @@ const std::vector<std::u32string_view>& finales_dites() {
         U"top",    U"clip",   U"jeep",    U"ketchup",  U"stand",   U"raid",    U"box",    U"fax",
         U"silex",  U"sphinx", U"thorax",  U"anis",     U"cassis",  U"tournevis", U"lapis", U"jadis",
         U"gratis", U"papyrus", U"lotus",  U"rébus",    U"humus",   U"cosmos",  U"bonus",  U"terminus",
-        U"campus", U"vasistas", U"mammouth"};
+        U"campus", U"vasistas"};
     return MOTS;
 }
 
-// La dernière lettre se dit : un mot de la liste ci-dessus, une exception du jeu (sauf celles qui
-// se disent selon la phrase, six ou plus), un mot en -bus. Rend la partie dont la fin se dit :
-// le mot, ou le mot sans son s de pluriel (des shorts : le t se dit, le s se tait).
+// Le grisage du jeu laisse la fin de ce mot en couleur : une de ses exceptions, ou un mot en -bus.
+bool laisse_par_le_jeu(std::u32string_view m) {
+    const std::string m8 = Utf8::encoder(m);
+    return std::find(Syl::EXCEPTIONS.begin(), Syl::EXCEPTIONS.end(), m8) != Syl::EXCEPTIONS.end() ||
+           (m.ends_with(U"bus") && m != U"abus");
+}
+
+// La dernière lettre se dit : un mot de la liste ci-dessus, ou un mot que le jeu laisse (sauf ceux
+// qui se disent selon la phrase, six ou plus). Rend la partie dont la fin se dit : le mot, ou le mot
+// sans son s de pluriel (des shorts : le t se dit, le s se tait).
 std::u32string_view finale_qui_se_dit(std::u32string_view mot, bool& pluriel) {
     pluriel = false;
     const auto dite = [](std::u32string_view m) {
         if (se_dit_selon_la_phrase(m)) return false;
-        const std::string m8 = Utf8::encoder(m);
         return std::find(finales_dites().begin(), finales_dites().end(), m) != finales_dites().end() ||
-               std::find(Syl::EXCEPTIONS.begin(), Syl::EXCEPTIONS.end(), m8) != Syl::EXCEPTIONS.end() ||
-               (m.ends_with(U"bus") && m != U"abus");
+               laisse_par_le_jeu(m);
     };
     if (dite(mot)) return mot;
     if (mot.size() > 2 && mot.back() == 's' &&
@@ -240,9 +245,7 @@ void lettres_muettes(const Occurrence& o, std::vector<Constat>& out) {
         MotVu mieux = v;
         for (std::size_t i = 0; i < mot.size(); ++i) mieux.muettes[i] = pluriel && i == mot.size() - 1;
         std::string forme = mieux.forme();
-        const std::string m8 = Utf8::encoder(dite);
-        const bool exception = std::find(Syl::EXCEPTIONS.begin(), Syl::EXCEPTIONS.end(), m8) != Syl::EXCEPTIONS.end() ||
-                               (dite.ends_with(U"bus") && dite != U"abus");
+        const bool exception = laisse_par_le_jeu(dite);
         // Sans marque, le grisage du jeu reprendrait la lettre ; un mot d'une syllabe finit par « / ».
         if (!pluriel && !exception) forme += "()";
         else if (forme.find_first_of("/(") == std::string::npos) forme += "/";

@@ -180,6 +180,7 @@ void rendre_mot(TexteStyle& out, Vue jeton) {
     }
     sortir(out, apres, Syl::TEXTE);
 }
+
 // La couleur que prend la lettre de liaison : celle de la première syllabe du mot suivant, le
 // premier de ses segments qu'on lit (ni un h muet grisé, ni un trou).
 Couleur couleur_d_entree(Vue mot) {

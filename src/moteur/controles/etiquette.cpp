@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <vector>
 
 #include "moteur/dessin/rendu.h"
 #include "moteur/systeme/utf8.h"
@@ -26,17 +25,16 @@ void dessiner_arc(Rendu& r, Rect zone, int taille, const Couleur& c) {
     const int creux = std::max(1, static_cast<int>(std::lround(zone.h * s)));
     const int trait = std::max(1, static_cast<int>(std::lround(epaisseur_soulignement(taille) * s)));
     // La hauteur de chaque colonne sur une parabole : les bouts en haut, le milieu au fond.
-    std::vector<int> haut(static_cast<std::size_t>(l));
-    for (int k = 0; k < l; ++k) {
+    const auto haut = [&](int k) {
         const float u = (2.0f * static_cast<float>(k) + 1) / static_cast<float>(l) - 1;
-        haut[static_cast<std::size_t>(k)] = static_cast<int>(std::lround(static_cast<float>(creux) * (1 - u * u)));
-    }
-    // Chaque colonne descend jusqu'à toucher ses voisines : le trait ne se rompt pas dans les pentes.
+        return static_cast<int>(std::lround(static_cast<float>(creux) * (1 - u * u)));
+    };
+    // Chaque colonne monte jusqu'à toucher ses voisines : le trait ne se rompt pas dans les pentes.
     const auto bornes = [&](int k) {
-        int de = haut[static_cast<std::size_t>(k)];
+        int de = haut(k);
         for (int v : {k - 1, k + 1})
-            if (v >= 0 && v < l) de = std::min(de, haut[static_cast<std::size_t>(v)] + trait);
-        return std::pair{de, haut[static_cast<std::size_t>(k)] + trait};
+            if (v >= 0 && v < l) de = std::min(de, haut(v) + trait);
+        return std::pair{de, haut(k) + trait};
     };
     for (int k = 0; k < l;) {
         const auto b = bornes(k);
