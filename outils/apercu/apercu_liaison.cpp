@@ -11,8 +11,10 @@ void construire(Harnais& h) {
     JeuPrincipal* j = h.ajouter(std::make_unique<JeuPrincipal>());
     h.avancer();
     Hasard::graine(7);
-    j->_jouer_niveau(0, 0);
-    j->_page("Vu/raz/ ou/vre les/~yeux/. Dans/ le/ jar/din/, les/~oi/seaux/ chan/t(ent) dé/jà/.");
+    j->jouer_niveau(0, 0);
+    j->sequence.seq = {Etape::de_page("Vu/raz/ ou/vre les/~yeux/. Dans/ le/ jar/din/, les/~oi/seaux/ chan/t(ent) dé/jà/.")};
+    j->sequence.seq_i = 0;
+    j->etape();
     h.avancer_ms(500);
 }
 
