@@ -45,8 +45,7 @@ void Tri::lancer() {
 
     RangeeFlux* haut = rangee(26);
     actuel = haut->ajouter(tuile(file_mots.empty() ? "" : file_mots.front().first, 60, Vec2(260, 120)));
-    actuel->cliquable = false;
-    actuel->_maj();
+    actuel->definir_cliquable(false);
 
     RangeeFlux* bas = rangee(40);
     for (std::size_t k = 0; k < noms.size(); ++k) {

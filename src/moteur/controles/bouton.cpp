@@ -1,8 +1,6 @@
 // Bouton : états, groupes exclusifs, taille minimale stable d'un état à l'autre, dessin de la légende.
 #include "moteur/controles/bouton.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -138,7 +136,7 @@ void Bouton::_sur_evenement(Evenement& e) {
         }
         case TypeEvenement::Touche:
             if (e.repetition || !a_le_focus()) return;
-            if (e.touche == SDLK_RETURN || e.touche == SDLK_KP_ENTER || e.touche == SDLK_SPACE) {
+            if (e.touche == Touche::Entree || e.touche == Touche::Espace) {
                 e.marquer_gere();
                 activer();
             }

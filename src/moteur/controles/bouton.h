@@ -110,7 +110,7 @@ private:
     void _oublier_trame() { _trame_etat = -1; }
 
     std::string _legende;
-    std::string _face = Polices::GRASSE;
+    std::string _face = Polices::faces().grasse;
     int _taille = 34;
     int _contour = 0;
     Couleur _couleur_contour;
