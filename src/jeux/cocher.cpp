@@ -37,3 +37,7 @@ void Cocher::_clic(Tuile* t) {
     eteindre(_choix);
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Cocher>("cocher");
+}  // namespace

@@ -93,3 +93,7 @@ void Memoire::_clic(Tuile* t) {
     });
     apres(DELAI_MONTREES + DELAI_DEBLOQUE, [this] { bloque = false; });
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Memoire>("memoire");
+}  // namespace

@@ -74,3 +74,7 @@ void Suite::_clic(Tuile* t) {
     eteindre(_choix);
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Suite>("suite");
+}  // namespace

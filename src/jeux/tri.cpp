@@ -2,6 +2,7 @@
 #include "jeux/tri.h"
 
 #include "contenu/forme.h"
+#include "jeux/jeux.h"
 #include "jeux/tuile.h"
 #include "lecture/syllabes.h"
 #include "moteur/arbre/rangee_flux.h"
@@ -100,3 +101,7 @@ void Tri::_clic(Tuile* t, int k) {
     actuel->changer_texte(file_mots.front().first);
     actuel->rebondir();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Tri>("tri");
+}  // namespace
