@@ -149,7 +149,7 @@ namespace {
 // la clé parmi les entrées à chaque ligne.
 struct Places {
     static constexpr std::uint8_t AUCUNE = 0xFF;
-    std::array<std::uint8_t, 38> de{};
+    std::array<std::uint8_t, Banque::CLES.size()> de{};
     Places() { de.fill(AUCUNE); }
     std::vector<std::string>& ouvrir(Champs& c, int rang, std::string_view cle) {
         std::uint8_t& p = de[static_cast<std::size_t>(rang)];
