@@ -6,7 +6,6 @@
 
 #include "jeux/jeux.h"
 #include "jeux/tuile.h"
-#include "moteur/arbre/grille.h"
 #include "moteur/arbre/rangee_flux.h"
 
 std::string Cocher::verifier(const Bloc& b) {

@@ -8,7 +8,6 @@
 #include "jeux/jeux.h"
 #include "jeux/tuile.h"
 #include "lecture/syllabes.h"
-#include "moteur/arbre/grille.h"
 #include "moteur/arbre/rangee_flux.h"
 #include "moteur/controles/etiquette.h"
 

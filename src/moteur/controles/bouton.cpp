@@ -33,23 +33,6 @@ Bouton::Bouton(std::string legende, OptionsBouton o) : Bouton(std::move(legende)
 
 Bouton::~Bouton() { _quitter_groupe(); }
 
-void Bouton::definir_legende(std::string legende) {
-    legende = Utf8::valide(legende);
-    if (legende == _legende) return;
-    _legende = std::move(legende);
-    _largeur_mesuree = -1;
-    _oublier_trame();
-    demander_mise_en_page();
-}
-
-void Bouton::definir_police(std::string face, int taille) {
-    _face = std::move(face);
-    _taille = std::max(1, taille);
-    _largeur_mesuree = -1;
-    _oublier_trame();
-    demander_mise_en_page();
-}
-
 void Bouton::definir_contour(int epaisseur, const Couleur& couleur) {
     _contour = std::max(0, epaisseur);
     _couleur_contour = couleur;

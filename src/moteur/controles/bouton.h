@@ -54,8 +54,6 @@ public:
 
     // --- Légende et icône
     const std::string& legende() const { return _legende; }
-    void definir_legende(std::string legende);
-    void definir_police(std::string face, int taille);
     const std::string& face() const { return _face; }
     int taille_police() const { return _taille; }
     void definir_contour(int epaisseur, const Couleur& couleur);

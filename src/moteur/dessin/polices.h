@@ -64,7 +64,7 @@ public:
     // Pixels des textes gardés.
     static long long pixels_trames();
     // Oublie les textes que personne n'a demandés depuis TOURS_SANS_USAGE appels (le rendu l'appelle
-    // toutes les 60 images : une dizaine de secondes) ; une étiquette montrée garde sa texture, seul
+    // toutes les 60 images qu'il dessine : une dizaine de secondes) ; une étiquette montrée garde sa texture, seul
     // le cache s'en défait.
     static void oublier_les_anciennes();
     static constexpr std::uint64_t TOURS_SANS_USAGE = 10;
