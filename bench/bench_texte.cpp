@@ -3,10 +3,11 @@
 
 #include "moteur/dessin/disposition_texte.h"
 #include "moteur/dessin/polices.h"
+#include "presentation/ui.h"
 
 static void BM_MesurerUneLegende(benchmark::State& s) {
     const char* legende = s.range(0) ? "Jouer  ▶" : "Jouer";
-    for (auto _ : s) benchmark::DoNotOptimize(Polices::largeur(Polices::GRASSE, 34, legende));
+    for (auto _ : s) benchmark::DoNotOptimize(Polices::largeur(UI::POLICE_GRASSE, 34, legende));
 }
 BENCHMARK(BM_MesurerUneLegende)->Arg(0)->Arg(1);
 

@@ -1,10 +1,11 @@
 // Aides des tests d'énigmes : bloc depuis un texte, énigme posée, appuis là où c'est dessiné.
 #include "aide_jeux.h"
 
+#include <array>
+
+#include "contenu/types_enigmes.h"
 #include "jeux/jeux.h"
 #include "moteur/arbre/ajusteur.h"
-#include <map>
-
 #include "moteur/systeme/entrees.h"
 
 Bloc bloc_de(const std::string& texte) {
@@ -89,18 +90,27 @@ bool Partie::tout_tient() const {
     return true;
 }
 
+namespace {
+// Un joueur par ligne de la table des types, rempli par les initialiseurs des fichiers des joueurs.
+std::array<Joueur, TypesEnigmes::NOMBRE>& joueurs() {
+    static std::array<Joueur, TypesEnigmes::NOMBRE> j{};
+    return j;
+}
+}  // namespace
+
+bool inscrire_joueur(std::string_view type, Joueur j) {
+    const std::size_t i = TypesEnigmes::rang(type);
+    if (i == TypesEnigmes::AUCUN || joueurs()[i]) return false;
+    joueurs()[i] = j;
+    return true;
+}
+
 bool resoudre(Partie& p, int fautes) {
     if (!p.jeu) return false;
-    using Joueur = bool (*)(Partie&, int);
-    static const std::map<std::string, Joueur> JOUEURS = {
-        {"quiz", &resoudre_quiz},       {"trou", &resoudre_trou},       {"intrus", &resoudre_intrus},
-        {"cocher", &resoudre_cocher},   {"suite", &resoudre_suite},     {"ordre", &resoudre_ordre},
-        {"lettres", &resoudre_lettres}, {"paires", &resoudre_paires},   {"memoire", &resoudre_memoire},
-        {"tri", &resoudre_tri},         {"regle", &resoudre_regle}};
-    const auto it = JOUEURS.find(p.jeu->e.type);
-    if (it == JOUEURS.end()) return false;
+    const std::size_t i = TypesEnigmes::rang(p.jeu->e.type);
+    if (i == TypesEnigmes::AUCUN || !joueurs()[i]) return false;
     p.attendre(1.0);  // toutes les tuiles apparues
-    if (!it->second(p, fautes)) return false;
+    if (!joueurs()[i](p, fautes)) return false;
     p.attendre(1.0);  // la victoire annoncée 0,7 s plus tard
     return p.gagne == 1;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contenu/banque.h"
@@ -60,15 +61,8 @@ public:
 // enfant attendrait (les tuiles apparues, les remises faites) et rend faux s'il n'y arrive pas.
 bool resoudre(Partie& p, int fautes = 0);
 
-// Le joueur de chaque type (tests/aide_joueur_*.cpp).
-bool resoudre_quiz(Partie& p, int fautes);
-bool resoudre_trou(Partie& p, int fautes);
-bool resoudre_intrus(Partie& p, int fautes);
-bool resoudre_cocher(Partie& p, int fautes);
-bool resoudre_suite(Partie& p, int fautes);
-bool resoudre_ordre(Partie& p, int fautes);
-bool resoudre_lettres(Partie& p, int fautes);
-bool resoudre_paires(Partie& p, int fautes);
-bool resoudre_memoire(Partie& p, int fautes);
-bool resoudre_tri(Partie& p, int fautes);
-bool resoudre_regle(Partie& p, int fautes);
+// Le joueur scripté d'un type ; chacun s'inscrit depuis son fichier tests/aide_joueur_*.cpp :
+//     [[maybe_unused]] const bool inscrit = inscrire_joueur("tri", &resoudre_tri);
+using Joueur = bool (*)(Partie& p, int fautes);
+// Faux pour un type hors de la table des types, ou déjà pourvu.
+bool inscrire_joueur(std::string_view type, Joueur j);

@@ -37,10 +37,18 @@ bool presser_justes(Partie& p, const std::vector<std::string>& bons, int fautes)
 bool choisir(Partie& p, const char* cle, int fautes) {
     return presser_justes(p, {Banque::val(p.jeu->e, cle)}, fautes);
 }
-}  // namespace
 
 bool resoudre_quiz(Partie& p, int fautes) { return choisir(p, "bon", fautes); }
 bool resoudre_trou(Partie& p, int fautes) { return choisir(p, "bon", fautes); }
 bool resoudre_intrus(Partie& p, int fautes) { return choisir(p, "intrus", fautes); }
 bool resoudre_cocher(Partie& p, int fautes) { return presser_justes(p, Banque::liste(p.jeu->e, "bons"), fautes); }
 bool resoudre_suite(Partie& p, int fautes) { return choisir(p, "bon", fautes); }
+
+[[maybe_unused]] const bool inscrits[] = {
+    inscrire_joueur("quiz", &resoudre_quiz),
+    inscrire_joueur("trou", &resoudre_trou),
+    inscrire_joueur("intrus", &resoudre_intrus),
+    inscrire_joueur("cocher", &resoudre_cocher),
+    inscrire_joueur("suite", &resoudre_suite),
+};
+}  // namespace

@@ -36,7 +36,6 @@ bool dans_l_ordre(Partie& p, const std::vector<std::string>& attendues, int faut
     }
     return p.rate == rate + faites;
 }
-}  // namespace
 
 bool resoudre_ordre(Partie& p, int fautes) {
     std::vector<std::string> attendues;
@@ -51,3 +50,9 @@ bool resoudre_lettres(Partie& p, int fautes) {
         if (!Utf8::est_espace(c) && c != U'\u00a0') attendues.push_back(Utf8::encoder(c));
     return dans_l_ordre(p, attendues, fautes);
 }
+
+[[maybe_unused]] const bool inscrits[] = {
+    inscrire_joueur("ordre", &resoudre_ordre),
+    inscrire_joueur("lettres", &resoudre_lettres),
+};
+}  // namespace

@@ -30,7 +30,6 @@ Tuile* carte(Partie& p, const std::string& v, const Tuile* sauf = nullptr) {
         if (t != sauf && t->face_cachee && t->valeur == v) return t;
     return nullptr;
 }
-}  // namespace
 
 bool resoudre_paires(Partie& p, int fautes) {
     const auto* jeu = dynamic_cast<Paires*>(p.jeu);
@@ -65,3 +64,9 @@ bool resoudre_memoire(Partie& p, int fautes) {
     // La mémoire ne compte jamais de faute.
     return p.rate == 0;
 }
+
+[[maybe_unused]] const bool inscrits[] = {
+    inscrire_joueur("paires", &resoudre_paires),
+    inscrire_joueur("memoire", &resoudre_memoire),
+};
+}  // namespace

@@ -3,6 +3,7 @@
 #include "jeux/tri.h"
 #include "moteur/controles/bouton.h"
 
+namespace {
 bool resoudre_tri(Partie& p, int fautes) {
     auto* tri = dynamic_cast<Tri*>(p.jeu);
     if (!tri) return false;
@@ -25,3 +26,9 @@ bool resoudre_regle(Partie& p, int) {
     for (Controle* c = p.jeu->trouver("bouton J'ai compris !"); c;) return p.presser(c);
     return false;
 }
+
+[[maybe_unused]] const bool inscrits[] = {
+    inscrire_joueur("tri", &resoudre_tri),
+    inscrire_joueur("regle", &resoudre_regle),
+};
+}  // namespace

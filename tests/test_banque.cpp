@@ -35,11 +35,12 @@ std::string decrire(const Champs& c) {
 }  // namespace
 
 TEST(Banque, ClesDansLOrdre) {
-    ASSERT_EQ(Banque::CLES.size(), 38u);
+    // Les 38 clés du jeu d'abord ; une clé ajoutée pour un nouveau type vient après elles.
+    ASSERT_GE(Banque::CLES.size(), 38u);
     EXPECT_EQ(Banque::CLES.front(), "id");
     EXPECT_EQ(Banque::CLES[9], "question");
     EXPECT_EQ(Banque::CLES[24], "titre");
-    EXPECT_EQ(Banque::CLES.back(), "types_logique");
+    EXPECT_EQ(Banque::CLES[37], "types_logique");
     for (std::string_view c : Banque::CLES) EXPECT_TRUE(Banque::est_cle(c)) << c;
     for (std::string_view c : {"", "Id", "ids", "i", "type", "filtre", "bon ", "types_logiques"})
         EXPECT_FALSE(Banque::est_cle(c)) << c;

@@ -1,13 +1,15 @@
 // Bouton : cadres et couleurs par état, action au relâché, bascules exclusives, focus, légende brute.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "aide_images.h"
 #include "moteur/controles/bouton.h"
 #include "moteur/systeme/harnais.h"
+#include "presentation/ui.h"
 
 namespace {
+// Les faces, l'encre et le trait du jeu, donnés au moteur comme au démarrage.
+[[maybe_unused]] const bool MOTEUR_REGLE = (UI::regler_moteur(), true);
+
 
 // Chaque état a son cadre et sa couleur de légende, tous différents pour les reconnaître à l'écran.
 struct Etat {
@@ -101,7 +103,7 @@ TEST(Bouton, LaLegendeEnfonceeDescendSansChangerLaTaille) {
     b->definir_style(EtatBouton::Presse, cadre_uni(de(ETATS[2].cadre), ValeursMarges{30, 16, 30, 8}));
     ecran.h.avancer();
     const Vec2 repos = b->taille();
-    EXPECT_EQ(repos.y, std::max(72.0f, 24.0f + Polices::metriques(Polices::GRASSE, 40).hauteur));
+    EXPECT_EQ(repos.y, std::max(72.0f, 24.0f + Polices::metriques(UI::POLICE_GRASSE, 40).hauteur));
     int haut_repos, bas_repos, haut_presse, bas_presse;
     rangees_de(ecran.h.capture(), ETATS[0].legende, b->rect(), haut_repos, bas_repos);
     b->definir_enfonce(true);
@@ -161,11 +163,11 @@ TEST(Bouton, LeFocusDuClavierActiveEtSeDessine) {
     Bouton* sans_focus = ecran.bouton("Autre", Vec2(500, 100));
     b->definir_focalisable(true, cadre_uni(Couleur::rgb(0xff00ff)));
     ecran.h.avancer();
-    ecran.h.touche(SDLK_TAB);
+    ecran.h.touche(Touche::Tab);
     ASSERT_TRUE(b->a_le_focus());
-    ecran.h.touche(SDLK_RETURN);
+    ecran.h.touche(Touche::Entree);
     EXPECT_EQ(ecran.appuis, 1);
-    ecran.h.touche(SDLK_SPACE, false, true);
+    ecran.h.touche(Touche::Espace, false, true);
     EXPECT_EQ(ecran.appuis, 1) << "une répétition de touche ne relance pas l'action";
     ecran.h.avancer();
     EXPECT_EQ(ecran.coin(b), 0xff00ffffu) << "le cadre de focus par-dessus";
@@ -173,7 +175,7 @@ TEST(Bouton, LeFocusDuClavierActiveEtSeDessine) {
     ecran.h.cliquer(ecran.centre(sans_focus));
     EXPECT_FALSE(sans_focus->a_le_focus());
     EXPECT_EQ(ecran.appuis, 2);
-    ecran.h.touche(SDLK_RETURN);
+    ecran.h.touche(Touche::Entree);
     EXPECT_EQ(ecran.appuis, 2);
 }
 
@@ -184,7 +186,7 @@ TEST(Bouton, LaLegendeEstDuTexteBrutEtLeCurseurUneMain) {
         Bouton* b = ecran.bouton(c.legende);
         ecran.h.avancer();
         EXPECT_EQ(b->legende(), c.legende);
-        EXPECT_EQ(b->taille().x, std::ceil(Polices::largeur(Polices::GRASSE, 40, c.legende) + 60)) << c.legende;
+        EXPECT_EQ(b->taille().x, std::ceil(Polices::largeur(UI::POLICE_GRASSE, 40, c.legende) + 60)) << c.legende;
         b->liberer();
         ecran.h.avancer();
     }
@@ -201,7 +203,7 @@ TEST(Bouton, IconeAGaucheDeLaLegende) {
     Bouton* b = ecran.bouton("La règle");
     b->definir_icone(Texture::depuis_image(std::move(img)), 10, Vec2(27, 27));
     ecran.h.avancer();
-    EXPECT_EQ(b->taille().x, std::ceil(Polices::largeur(Polices::GRASSE, 40, "La règle") + 27 + 10 + 60));
+    EXPECT_EQ(b->taille().x, std::ceil(Polices::largeur(UI::POLICE_GRASSE, 40, "La règle") + 27 + 10 + 60));
     EXPECT_EQ(compter_pixels(ecran.h.capture(), 0xff0000ffu, b->rect()), 27 * 27);
     int haut, bas;
     rangees_de(ecran.h.capture(), 0xff0000ffu, b->rect(), haut, bas);

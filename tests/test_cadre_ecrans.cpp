@@ -116,13 +116,13 @@ TEST(CadreEcrans, RetourEtEchap) {
     // Au titre, sans action de retour : Échap ne fait rien, le retour quitte.
     e.jeu->titre();
     e.h.avancer();
-    e.h.touche(SDLK_ESCAPE);
+    e.h.touche(Touche::Echap);
     EXPECT_FALSE(e.h.app().quitte());
     // Un écran avec une action de retour : les deux la lancent.
     e.ecran_compteur();
-    e.h.touche(SDLK_ESCAPE);
+    e.h.touche(Touche::Echap);
     EXPECT_EQ(e.retours, 1);
-    e.h.touche(SDLK_ESCAPE, false, true);  // une répétition ne compte pas
+    e.h.touche(Touche::Echap, false, true);  // une répétition ne compte pas
     EXPECT_EQ(e.retours, 1);
     e.h.retour();
     EXPECT_EQ(e.retours, 2);

@@ -4,14 +4,18 @@
 #include <algorithm>
 
 #include "moteur/dessin/disposition_texte.h"
+#include "presentation/ui.h"
 
 namespace {
+// Les faces, l'encre et le trait du jeu, donnés au moteur comme au démarrage.
+[[maybe_unused]] const bool MOTEUR_REGLE = (UI::regler_moteur(), true);
+
 
 const Couleur NOIR = Couleur::rgb(0x2b2a33);
 const Couleur BLEU = Couleur::rgb(0x1d5bd8);
 const Couleur ROUGE = Couleur::rgb(0xd42a3c);
 
-int mesure(std::string_view t, int taille = 36) { return Polices::largeur(Polices::REGULIERE, taille, t); }
+int mesure(std::string_view t, int taille = 36) { return Polices::largeur(UI::POLICE_REGULIERE, taille, t); }
 
 std::string texte_ligne(const LigneTexte& l) {
     std::string s;
@@ -37,9 +41,9 @@ ParametresTexte params(float largeur, bool retour = true, bool centre = false) {
 }  // namespace
 
 TEST(DispositionTexte, LesPolicesSontLaEtMesurent) {
-    ASSERT_GT(mesure("chat"), 0) << "police introuvable sous " << Polices::REGULIERE;
+    ASSERT_GT(mesure("chat"), 0) << "police introuvable sous " << UI::POLICE_REGULIERE;
     EXPECT_GT(mesure("chat chat"), mesure("chat"));
-    EXPECT_GT(Polices::largeur(Polices::GRASSE, 36, "chat"), 0);
+    EXPECT_GT(Polices::largeur(UI::POLICE_GRASSE, 36, "chat"), 0);
     EXPECT_EQ(Polices::largeur("fonts/absente.ttf", 36, "chat"), 0);  // pas de plantage
 }
 
@@ -94,7 +98,7 @@ TEST(DispositionTexte, UnMotSeulTropLargeEstCoupeEntreDeuxCaracteres) {
 }
 
 TEST(DispositionTexte, SautsDeLigneEtLignesVides) {
-    const MetriquesPolice m = Polices::metriques(Polices::REGULIERE, 36);
+    const MetriquesPolice m = Polices::metriques(UI::POLICE_REGULIERE, 36);
     const TexteDispose d = disposer_texte({{"a\nb", NOIR}, {"\n\nc", BLEU}}, params(0, false));
     EXPECT_EQ(lignes(d), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_FLOAT_EQ(d.hauteur, 4.0f * d.lignes[0].hauteur);
@@ -133,7 +137,7 @@ TEST(DispositionTexte, LaHauteurSuitLaLargeurOfferte) {
     // Un segment plus grand agrandit sa ligne, la ligne de base est commune.
     const TexteDispose d = disposer_texte({{"petit ", NOIR}, {"GRAND", NOIR, false, 60}}, params(0, false));
     ASSERT_EQ(d.lignes[0].morceaux.size(), 2u);
-    EXPECT_GT(d.hauteur, Polices::metriques(Polices::REGULIERE, 36).interligne);
+    EXPECT_GT(d.hauteur, Polices::metriques(UI::POLICE_REGULIERE, 36).interligne);
     EXPECT_EQ(d.lignes[0].morceaux[0].ligne_base, d.lignes[0].morceaux[1].ligne_base);
     EXPECT_GT(d.lignes[0].morceaux[0].y, d.lignes[0].morceaux[1].y);
 }
@@ -155,9 +159,9 @@ TEST(DispositionTexte, LesTrousSoulignesRestentEntiersEtVisibles) {
 TEST(DispositionTexte, LesSegmentsGrasPrennentLaFaceGrasse) {
     const TexteDispose d = disposer_texte({{"chat", NOIR, false, 0, true}, {" chat", NOIR}}, params(0, false));
     ASSERT_EQ(d.lignes[0].morceaux.size(), 2u);
-    EXPECT_EQ(d.lignes[0].morceaux[0].face, Polices::GRASSE);
-    EXPECT_EQ(d.lignes[0].morceaux[1].face, Polices::REGULIERE);
-    EXPECT_EQ(d.lignes[0].morceaux[0].largeur, Polices::largeur(Polices::GRASSE, 36, "chat"));
+    EXPECT_EQ(d.lignes[0].morceaux[0].face, UI::POLICE_GRASSE);
+    EXPECT_EQ(d.lignes[0].morceaux[1].face, UI::POLICE_REGULIERE);
+    EXPECT_EQ(d.lignes[0].morceaux[0].largeur, Polices::largeur(UI::POLICE_GRASSE, 36, "chat"));
 }
 
 TEST(DispositionTexte, LesEspacesInsecablesNeCoupentJamais) {

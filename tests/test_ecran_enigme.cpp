@@ -440,7 +440,7 @@ TEST(EcranEnigme, UneVictoireApresAvoirQuitteNeFaitRien) {
         e.jouer(Mode::Test, {"q-rien"});
         ASSERT_TRUE(e.cliquer(e.tuile(true)));
         e.attendre(0.2);
-        e.h.touche(SDLK_ESCAPE);
+        e.h.touche(Touche::Echap);
         const PoigneeFaible<Controle> titre = e.jeu->courant.ecran;
         e.attendre(2.0);
         EXPECT_EQ(e.jeu->partie.mode, Mode::Titre);
@@ -454,7 +454,7 @@ TEST(EcranEnigme, UneVictoireApresAvoirQuitteNeFaitRien) {
         e.jouer(Mode::Test, {"q-rien"});
         ASSERT_TRUE(e.reussir());
         e.attendre(0.5);
-        e.h.touche(SDLK_ESCAPE);
+        e.h.touche(Touche::Echap);
         const PoigneeFaible<Controle> titre = e.jeu->courant.ecran;
         e.attendre(1.5);
         EXPECT_TRUE(titre);

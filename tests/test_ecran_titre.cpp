@@ -288,13 +288,13 @@ TEST_F(EcranTitre, LesThemesSeChoisissentAuClavierAvecLeurCadreDeFocus) {
                std::abs(c.b8() - orange.b8()) <= 2;
     };
     EXPECT_FALSE(est_orange(bord()));
-    e.h.touche(SDLK_TAB);
+    e.h.touche(Touche::Tab);
     e.h.avancer();
     EXPECT_TRUE(aucun->a_le_focus());
     EXPECT_TRUE(est_orange(bord()));
     // Tab passe à Halloween, Entrée le choisit.
-    e.h.touche(SDLK_TAB);
-    e.h.touche(SDLK_RETURN);
+    e.h.touche(Touche::Tab);
+    e.h.touche(Touche::Entree);
     EXPECT_EQ(e.jeu->progression.theme_visuel, "halloween");
     EXPECT_EQ(themes_enfonces(*e.jeu), std::vector<std::string>{"Halloween"});
 }

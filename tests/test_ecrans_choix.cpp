@@ -319,7 +319,7 @@ TEST(EcransChoix, RetourEtEchapSurChaqueEcran) {
     e.jeu->progression.regles_vues["r1"] = true;
     e.jeu->titre();
     e.attendre(0.4);
-    const auto echap = [](JeuEssai& j) { j.h.touche(SDLK_ESCAPE); };
+    const auto echap = [](JeuEssai& j) { j.h.touche(Touche::Echap); };
     const auto retour = [](JeuEssai& j) { j.h.retour(); };
     const auto bouton = [](std::string legende) { return [legende](JeuEssai& j) { ASSERT_TRUE(j.cliquer(legende)); }; };
     const auto carte_ = [](std::string nom) { return [nom](JeuEssai& j) { ASSERT_TRUE(j.cliquer(carte(j, nom))); }; };

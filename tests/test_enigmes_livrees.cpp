@@ -3,6 +3,9 @@
 // énigme sur trois).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "aide_ecrans.h"
 #include "aide_jeux.h"
 #include "jeux/jeux.h"
@@ -55,7 +58,6 @@ TEST_P(EnigmesLivrees, ChacuneTientSurLEcranDEnigmeEtSeGagne) {
     EXPECT_GT(n, 0);
 }
 
-// Les types dont le joueur est écrit.
+// Chaque type de la table : un type sans joueur scripté, ou sans énigme livrée, échoue ici.
 INSTANTIATE_TEST_SUITE_P(Types, EnigmesLivrees,
-                         ::testing::Values("quiz", "trou", "ordre", "tri", "intrus", "cocher", "suite", "paires",
-                                           "memoire", "lettres", "regle"));
+                         ::testing::ValuesIn(std::vector<std::string>(Jeux::NOMS.begin(), Jeux::NOMS.end())));

@@ -249,10 +249,10 @@ TEST(Entrees, ToucheLibresFocusEtPleinEcran) {
     Journal j;
     std::vector<Evenement> libres;
     h.app().touche_libre = [&](const Evenement& e) { libres.push_back(e); };
-    h.touche(SDLK_n, true);
-    h.touche(SDLK_a, false, true);
+    h.touche(Touche::N, true);
+    h.touche(Touche::A, false, true);
     ASSERT_EQ(libres.size(), 2u);
-    EXPECT_EQ(libres[0].touche, SDLK_n);
+    EXPECT_EQ(libres[0].touche, Touche::N);
     EXPECT_TRUE(libres[0].ctrl);
     EXPECT_FALSE(libres[0].repetition);
     EXPECT_TRUE(libres[1].repetition);
@@ -263,19 +263,19 @@ TEST(Entrees, ToucheLibresFocusEtPleinEcran) {
     h.avancer();
     h.appuyer(Vec2(50, 50));
     EXPECT_TRUE(c->a_le_focus());
-    h.touche(SDLK_RETURN);
+    h.touche(Touche::Entree);
     EXPECT_EQ(j.back(), "c:touche");
     EXPECT_EQ(libres.size(), 2u);
     h.appuyer(Vec2(500, 500));  // appui ailleurs : le focus s'en va
     EXPECT_FALSE(c->a_le_focus());
-    h.touche(SDLK_TAB);  // Tab le ramène au seul candidat
+    h.touche(Touche::Tab);  // Tab le ramène au seul candidat
     EXPECT_TRUE(c->a_le_focus());
     c->definir_visible(false);  // caché : la touche va à l'application
-    h.touche(SDLK_ESCAPE);
-    EXPECT_EQ(libres.back().touche, SDLK_ESCAPE);
+    h.touche(Touche::Echap);
+    EXPECT_EQ(libres.back().touche, Touche::Echap);
     // F11 et Alt+Entrée basculent le plein écran ; l'Entrée ne va à personne, répétitions comprises.
     libres.clear();
-    h.touche(SDLK_F11);
+    h.touche(Touche::F11);
     EXPECT_TRUE(h.app().plein_ecran());
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -289,21 +289,49 @@ TEST(Entrees, ToucheLibresFocusEtPleinEcran) {
     e.type = SDL_KEYUP;
     h.injecter(e);
     EXPECT_TRUE(libres.empty());
-    h.touche(SDLK_RETURN);
+    h.touche(Touche::Entree);
     ASSERT_EQ(libres.size(), 1u);
-    EXPECT_EQ(libres[0].touche, SDLK_RETURN);
+    EXPECT_EQ(libres[0].touche, Touche::Entree);
+}
+
+// Les codes du système deviennent des touches nommées : les deux Entrée n'en font qu'une, une
+// touche sans nom arrive comme Autre, et le harnais presse ce que le clavier presserait.
+TEST(Entrees, LesCodesDuSystemeDeviennentDesTouches) {
+    Harnais h;
+    std::vector<Touche> libres;
+    h.app().touche_libre = [&](const Evenement& e) { libres.push_back(e.touche); };
+    struct Cas {
+        SDL_Keycode code;
+        Touche touche;
+    };
+    for (const Cas& c : {Cas{SDLK_RETURN, Touche::Entree}, {SDLK_KP_ENTER, Touche::Entree}, {SDLK_ESCAPE, Touche::Echap},
+                         {SDLK_SPACE, Touche::Espace}, {SDLK_a, Touche::A}, {SDLK_n, Touche::N}, {SDLK_z, Touche::Z},
+                         {SDLK_F5, Touche::Autre}, {SDLK_LEFT, Touche::Autre}}) {
+        libres.clear();
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = c.code;
+        h.injecter(e);
+        ASSERT_EQ(libres.size(), 1u) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(libres[0], c.touche) << SDL_GetKeyName(c.code);
+        if (c.touche == Touche::Autre) continue;
+        libres.clear();
+        h.touche(c.touche);
+        ASSERT_EQ(libres.size(), 1u) << SDL_GetKeyName(c.code);
+        EXPECT_EQ(libres[0], c.touche) << SDL_GetKeyName(c.code);
+    }
 }
 
 TEST(Entrees, DemandeDeRetourDuSysteme) {
     Harnais h;
     int retours = 0;
-    std::vector<int> touches;
+    std::vector<Touche> touches;
     h.app().demande_retour = [&] { ++retours; };
     h.app().touche_libre = [&](const Evenement& e) { touches.push_back(e.touche); };
     h.retour();
-    h.touche(SDLK_ESCAPE);  // Échap reste une touche
+    h.touche(Touche::Echap);  // Échap reste une touche
     EXPECT_EQ(retours, 1);
-    EXPECT_EQ(touches, std::vector<int>{SDLK_ESCAPE});
+    EXPECT_EQ(touches, std::vector<Touche>{Touche::Echap});
     EXPECT_FALSE(h.app().quitte());
     // Le filtre voit aussi le retour et peut le garder.
     h.app().filtre_entrees = [](Evenement& e) {

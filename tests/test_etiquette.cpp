@@ -13,8 +13,12 @@
 #include "moteur/arbre/centreur.h"
 #include "moteur/controles/etiquette.h"
 #include "moteur/systeme/harnais.h"
+#include "presentation/ui.h"
 
 namespace {
+// Les faces, l'encre et le trait du jeu, donnés au moteur comme au démarrage.
+[[maybe_unused]] const bool MOTEUR_REGLE = (UI::regler_moteur(), true);
+
 
 const Couleur BLEU = Couleur::rgb(0x1d5bd8);
 const Couleur DOUX = Couleur::rgb(0x8a7f66);
@@ -97,7 +101,7 @@ TEST(Etiquette, MontreChaqueCaractereTelQuel) {
     EXPECT_EQ(montre, "cha/peau (muet) [b]gras[/b] <i> _ « ok » \xEF\xBF\xBD") << "l'octet invalide devient U+FFFD";
     // Mesuré mot à mot : à l'approche près entre les mots, la largeur du texte entier.
     EXPECT_NEAR(e->taille_min_combinee().x,
-                Polices::largeur(Polices::REGULIERE, 30, "cha/peau (muet) [b]gras[/b] <i> _ « ok » \xEF\xBF\xBD"), 4);
+                Polices::largeur(UI::POLICE_REGULIERE, 30, "cha/peau (muet) [b]gras[/b] <i> _ « ok » \xEF\xBF\xBD"), 4);
 }
 
 TEST(Etiquette, LaHauteurSuitLaLargeurQueDonneLeConteneur) {
@@ -109,7 +113,7 @@ TEST(Etiquette, LaHauteurSuitLaLargeurQueDonneLeConteneur) {
     dessous->definir_taille_min(Vec2(10, 10));
     e->definir_retour_auto(true);
     e->definir_centre(true);
-    const float une_ligne = std::ceil(Polices::metriques(Polices::REGULIERE, 36).interligne);
+    const float une_ligne = std::ceil(Polices::metriques(UI::POLICE_REGULIERE, 36).interligne);
     struct Cas { float largeur; std::size_t lignes_min, lignes_max; };
     for (const Cas& c : {Cas{1280, 1, 1}, Cas{500, 2, 3}, Cas{200, 4, 8}}) {
         boite->definir_rect(Rect(0, 0, c.largeur, 10));

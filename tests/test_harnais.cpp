@@ -1,15 +1,17 @@
 // Harnais : trouver des contrôles par type et nom, cliquer et survoler là où c'est dessiné, touches, horloge.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "moteur/arbre/boite.h"
 #include "moteur/controles/bouton.h"
 #include "moteur/controles/etiquette.h"
 #include "moteur/controles/rectangle_couleur.h"
 #include "moteur/systeme/harnais.h"
+#include "presentation/ui.h"
 
 namespace {
+// Les faces, l'encre et le trait du jeu, donnés au moteur comme au démarrage.
+[[maybe_unused]] const bool MOTEUR_REGLE = (UI::regler_moteur(), true);
+
 // Un petit écran : un titre, une rangée de trois boutons et un caché, un bouton d'aide au calque 5.
 // Le filtre de l'application avale les appuis 350 ms après un changement d'écran, comme le jeu.
 struct EcranBoutons {
@@ -115,10 +117,10 @@ TEST(Harnais, SurvolerPresserUneToucheEtAvancerLHorloge) {
     EXPECT_TRUE(h.survoler(oui));
     EXPECT_EQ(non->etat(), EtatBouton::Normal);
     EXPECT_EQ(oui->etat(), EtatBouton::Survol);
-    std::vector<int> libres;
+    std::vector<Touche> libres;
     h.app().touche_libre = [&libres](const Evenement& ev) { libres.push_back(ev.touche); };
-    h.touche(SDLK_ESCAPE);
-    EXPECT_EQ(libres, std::vector<int>{SDLK_ESCAPE});
+    h.touche(Touche::Echap);
+    EXPECT_EQ(libres, std::vector<Touche>{Touche::Echap});
     // L'horloge virtuelle : un temps (le nombre d'images qui le couvre) ou un nombre d'images.
     const long long t0 = Application::temps_ms(), i0 = Application::image();
     h.avancer_ms(700);

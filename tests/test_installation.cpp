@@ -14,6 +14,7 @@
 #include "moteur/dessin/png.h"
 #include "moteur/dessin/polices.h"
 #include "presentation/sprites.h"
+#include "presentation/ui.h"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +49,8 @@ fs::path installer(const fs::path& prefixe) {
 
 const fs::path SOURCES = fs::path(TIRLIVANE_DOSSIER_TESTS).parent_path();
 const std::set<int> TAILLES_ICONES = {16, 22, 24, 32, 48, 64, 128, 256};
-const char* const POLICES[] = {Polices::REGULIERE, Polices::GRASSE, Polices::SECOURS_REGULIERE,
-                               Polices::SECOURS_GRASSE};
+const char* const POLICES[] = {UI::POLICE_REGULIERE, UI::POLICE_GRASSE, UI::POLICE_SECOURS_REGULIERE,
+                               UI::POLICE_SECOURS_GRASSE};
 }  // namespace
 
 TEST(Installation, LeJeuInstalleLitSesDonneesSousNimporteQuelPrefixe) {
@@ -214,6 +215,6 @@ TEST(Paquet, LeDebDefaitDansUnDossierDonneUnJeuQuiSeVerifie) {
                           "usr/share/icons/hicolor/256x256/apps/tirlivane.png", "usr/share/tirlivane/sons/clic.ogg"})
         EXPECT_TRUE(fs::exists(racine / f)) << f;
     // Les polices du paquet montrent celles des paquets dont il dépend.
-    EXPECT_EQ(fs::read_symlink(racine / "usr/share/tirlivane" / Polices::GRASSE),
+    EXPECT_EQ(fs::read_symlink(racine / "usr/share/tirlivane" / UI::POLICE_GRASSE),
               fs::path("/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));
 }

@@ -268,7 +268,7 @@ TEST_F(Raccourcis, UneEnigmeFautiveMontreSonErreurSansRetour) {
     EXPECT_FALSE(j.courant.retour);
     EXPECT_EQ(j.tirage.filtre_type, "");  // le démarrage s'est arrêté là
     // Échap ne fait rien ; le retour du système quitte le jeu.
-    e->h.touche(SDLK_ESCAPE);
+    e->h.touche(Touche::Echap);
     e->h.avancer();
     EXPECT_EQ(e->h.trouver<Etiquette>("erreur de l'énigme"), t);
     EXPECT_FALSE(e->h.app().quitte());

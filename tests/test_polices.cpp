@@ -4,51 +4,52 @@
 
 #include "moteur/dessin/polices.h"
 #include "moteur/systeme/utf8.h"
+#include "presentation/ui.h"
 
 TEST(Polices, UnTexteTrameUneFoisPuisServiDuCache) {
     const Couleur blanc = Couleur::rgb(0xffffff);
     const std::uint64_t avant = Polices::nb_tramages();
-    const TexteTrame a = Polices::trame(Polices::GRASSE, 34, "Jouer  ▶", blanc);
-    ASSERT_NE(a.texture, nullptr) << "police introuvable sous " << Polices::GRASSE;
+    const TexteTrame a = Polices::trame(UI::POLICE_GRASSE, 34, "Jouer  ▶", blanc);
+    ASSERT_NE(a.texture, nullptr) << "police introuvable sous " << UI::POLICE_GRASSE;
     EXPECT_EQ(Polices::nb_tramages(), avant + 1);
-    EXPECT_EQ(Polices::trame(Polices::GRASSE, 34, "Jouer  ▶", blanc).texture, a.texture);
+    EXPECT_EQ(Polices::trame(UI::POLICE_GRASSE, 34, "Jouer  ▶", blanc).texture, a.texture);
     EXPECT_EQ(Polices::nb_tramages(), avant + 1) << "même texte, même style : rien de plus à tramer";
 
     // Chaque élément de la clé compte.
-    Polices::trame(Polices::REGULIERE, 34, "Jouer  ▶", blanc);
-    Polices::trame(Polices::GRASSE, 36, "Jouer  ▶", blanc);
-    Polices::trame(Polices::GRASSE, 34, "Jouer  ▶", Couleur::rgb(0x2b2a33));
-    Polices::trame(Polices::GRASSE, 34, "Jouer  ▶", blanc, 5, Couleur::rgb(0x103030));
-    Polices::trame(Polices::GRASSE, 34, "Jouer  ▶", blanc, 5, Couleur::rgb(0x000000));
-    Polices::trame(Polices::GRASSE, 34, "Jouer  ▶", blanc, 0, Couleur(), 2.0f);
-    Polices::trame(Polices::GRASSE, 34, "Jouer", blanc);
+    Polices::trame(UI::POLICE_REGULIERE, 34, "Jouer  ▶", blanc);
+    Polices::trame(UI::POLICE_GRASSE, 36, "Jouer  ▶", blanc);
+    Polices::trame(UI::POLICE_GRASSE, 34, "Jouer  ▶", Couleur::rgb(0x2b2a33));
+    Polices::trame(UI::POLICE_GRASSE, 34, "Jouer  ▶", blanc, 5, Couleur::rgb(0x103030));
+    Polices::trame(UI::POLICE_GRASSE, 34, "Jouer  ▶", blanc, 5, Couleur::rgb(0x000000));
+    Polices::trame(UI::POLICE_GRASSE, 34, "Jouer  ▶", blanc, 0, Couleur(), 2.0f);
+    Polices::trame(UI::POLICE_GRASSE, 34, "Jouer", blanc);
     EXPECT_EQ(Polices::nb_tramages(), avant + 8);
 
     // Rien à tramer pour un texte vide.
-    EXPECT_EQ(Polices::trame(Polices::GRASSE, 34, "", blanc).texture, nullptr);
+    EXPECT_EQ(Polices::trame(UI::POLICE_GRASSE, 34, "", blanc).texture, nullptr);
 }
 
 TEST(Polices, TrameALEchelleReelleEtMesureEnPixelsLogiques) {
     const Couleur c = Couleur::rgb(0x2b2a33);
-    const TexteTrame x1 = Polices::trame(Polices::REGULIERE, 30, "éléphant", c, 0, Couleur(), 1.0f);
-    const TexteTrame x2 = Polices::trame(Polices::REGULIERE, 30, "éléphant", c, 0, Couleur(), 2.0f);
+    const TexteTrame x1 = Polices::trame(UI::POLICE_REGULIERE, 30, "éléphant", c, 0, Couleur(), 1.0f);
+    const TexteTrame x2 = Polices::trame(UI::POLICE_REGULIERE, 30, "éléphant", c, 0, Couleur(), 2.0f);
     ASSERT_NE(x2.texture, nullptr);
     EXPECT_NE(x1.texture, x2.texture);
     // Deux fois plus de pixels réels, la même place logique (à l'arrondi des glyphes près).
     EXPECT_NEAR(x2.texture->largeur(), 2 * x1.texture->largeur(), 4);
     EXPECT_NEAR(x2.largeur, x1.largeur, 2.0f);
-    EXPECT_NEAR(x1.largeur, Polices::largeur(Polices::REGULIERE, 30, "éléphant"), 1.0f);
+    EXPECT_NEAR(x1.largeur, Polices::largeur(UI::POLICE_REGULIERE, 30, "éléphant"), 1.0f);
     EXPECT_EQ(x1.texture->filtrage(), Filtrage::Lineaire);
     // Une autre taille logique qui tombe sur les mêmes pixels (15 à l'échelle 2 : 30 pixels) sert la
     // même image, mais à sa propre place logique : deux fois plus petite que le 30 à l'échelle 1.
-    const TexteTrame x3 = Polices::trame(Polices::REGULIERE, 15, "éléphant", c, 0, Couleur(), 2.0f);
+    const TexteTrame x3 = Polices::trame(UI::POLICE_REGULIERE, 15, "éléphant", c, 0, Couleur(), 2.0f);
     EXPECT_EQ(x3.texture, x1.texture);
     EXPECT_FLOAT_EQ(x3.largeur, x1.largeur / 2);
-    EXPECT_FLOAT_EQ(Polices::trame(Polices::REGULIERE, 30, "éléphant", c, 0, Couleur(), 1.0f).largeur, x1.largeur);
+    EXPECT_FLOAT_EQ(Polices::trame(UI::POLICE_REGULIERE, 30, "éléphant", c, 0, Couleur(), 1.0f).largeur, x1.largeur);
 
     // Le contour agrandit le texte de son épaisseur de chaque côté, et se voit sous le texte.
-    const TexteTrame o = Polices::trame(Polices::GRASSE, 30, "Suite", Couleur::rgb(0xffffff), 5, Couleur::rgb(0xff0000));
-    const TexteTrame n = Polices::trame(Polices::GRASSE, 30, "Suite", Couleur::rgb(0xffffff));
+    const TexteTrame o = Polices::trame(UI::POLICE_GRASSE, 30, "Suite", Couleur::rgb(0xffffff), 5, Couleur::rgb(0xff0000));
+    const TexteTrame n = Polices::trame(UI::POLICE_GRASSE, 30, "Suite", Couleur::rgb(0xffffff));
     EXPECT_NEAR(o.largeur, n.largeur + 10, 1.0f);
     EXPECT_FLOAT_EQ(o.contour, 5.0f);
     int rouges = 0, blancs = 0;
@@ -70,6 +71,9 @@ TEST(Polices, UneFaceAbsenteNeFaitRienTomber) {
 }
 
 namespace {
+// Les faces, l'encre et le trait du jeu, donnés au moteur comme au démarrage.
+[[maybe_unused]] const bool MOTEUR_REGLE = (UI::regler_moteur(), true);
+
 // Le texte tramé tel que SDL_ttf le donne d'une seule fonte, sans rien d'autre.
 ImageRGBA rendu_direct(const char* face, int taille, const char* texte, const Couleur& c) {
     const SDL_Color sdl{c.r8(), c.g8(), c.b8(), 255};
@@ -93,10 +97,10 @@ bool meme_zone(const ImageRGBA& grande, int x0, int y0, const ImageRGBA& petite)
 TEST(Polices, LesFlechesQuAndikaNAPasViennentDeLaFaceDeSecours) {
     const Couleur blanc = Couleur::rgb(0xffffff), bord = Couleur::rgb(0x103030);
     const int taille = 34;
-    TTF_Font* andika = Polices::fonte(Polices::GRASSE, taille);
-    TTF_Font* dejavu = Polices::fonte(Polices::SECOURS_GRASSE, taille);
+    TTF_Font* andika = Polices::fonte(UI::POLICE_GRASSE, taille);
+    TTF_Font* dejavu = Polices::fonte(UI::POLICE_SECOURS_GRASSE, taille);
     ASSERT_NE(andika, nullptr);
-    ASSERT_NE(dejavu, nullptr) << "police de secours introuvable sous " << Polices::SECOURS_GRASSE;
+    ASSERT_NE(dejavu, nullptr) << "police de secours introuvable sous " << UI::POLICE_SECOURS_GRASSE;
     struct Cas { std::string texte, avant, fleche; };
     for (const Cas& c : {Cas{"Jouer  ▶", "Jouer  ", "▶"}, Cas{"◀ Retour", "", "◀"}}) {
         const char32_t code = Utf8::decoder(c.fleche)[0];
@@ -104,19 +108,19 @@ TEST(Polices, LesFlechesQuAndikaNAPasViennentDeLaFaceDeSecours) {
         int minx, maxx, miny, maxy, avance;
         ASSERT_EQ(TTF_GlyphMetrics32(dejavu, code, &minx, &maxx, &miny, &maxy, &avance), 0);
         // La flèche compte pour l'avance de DejaVu, le reste pour sa mesure dans Andika.
-        const int x_fleche = Polices::largeur(Polices::GRASSE, taille, c.avant);
+        const int x_fleche = Polices::largeur(UI::POLICE_GRASSE, taille, c.avant);
         const std::string apres = c.texte.substr(c.avant.size() + c.fleche.size());
-        EXPECT_EQ(Polices::largeur(Polices::GRASSE, taille, c.texte),
-                  x_fleche + avance + Polices::largeur(Polices::GRASSE, taille, apres)) << c.texte;
+        EXPECT_EQ(Polices::largeur(UI::POLICE_GRASSE, taille, c.texte),
+                  x_fleche + avance + Polices::largeur(UI::POLICE_GRASSE, taille, apres)) << c.texte;
 
         // À l'échelle 1, la flèche tramée est celle de DejaVu, entière, posée sur la ligne de base
         // d'Andika ; l'image a la hauteur d'une ligne d'Andika.
-        const TexteTrame t = Polices::trame(Polices::GRASSE, taille, c.texte, blanc);
+        const TexteTrame t = Polices::trame(UI::POLICE_GRASSE, taille, c.texte, blanc);
         ASSERT_NE(t.texture, nullptr);
         const ImageRGBA& img = t.texture->image();
-        EXPECT_GE(img.largeur(), Polices::largeur(Polices::GRASSE, taille, c.texte));
-        EXPECT_EQ(img.hauteur(), Polices::metriques(Polices::GRASSE, taille).hauteur);
-        const ImageRGBA seule = rendu_direct(Polices::SECOURS_GRASSE, taille, c.fleche.c_str(), blanc);
+        EXPECT_GE(img.largeur(), Polices::largeur(UI::POLICE_GRASSE, taille, c.texte));
+        EXPECT_EQ(img.hauteur(), Polices::metriques(UI::POLICE_GRASSE, taille).hauteur);
+        const ImageRGBA seule = rendu_direct(UI::POLICE_SECOURS_GRASSE, taille, c.fleche.c_str(), blanc);
         const int dy = TTF_FontAscent(andika) - TTF_FontAscent(dejavu);
         EXPECT_TRUE(meme_zone(img, x_fleche, dy, seule)) << c.texte;
         int pleins = 0;
@@ -125,7 +129,7 @@ TEST(Polices, LesFlechesQuAndikaNAPasViennentDeLaFaceDeSecours) {
         EXPECT_GT(pleins, 100) << "la flèche est pleine, pas une case vide";
 
         // Avec un contour : la même place plus le contour, la flèche cernée de sa couleur.
-        const TexteTrame o = Polices::trame(Polices::GRASSE, taille, c.texte, blanc, 5, bord);
+        const TexteTrame o = Polices::trame(UI::POLICE_GRASSE, taille, c.texte, blanc, 5, bord);
         ASSERT_NE(o.texture, nullptr);
         EXPECT_EQ(o.texture->largeur(), img.largeur() + 10);
         EXPECT_FLOAT_EQ(o.contour, 5.0f);
@@ -146,10 +150,10 @@ TEST(Polices, UnTexteQuAndikaSaitDessinerNePassePasParLaSecours) {
     const Couleur c = Couleur::rgb(0x2b2a33);
     for (const char* texte : {"Jouer", "« eau » : l'été\u00A0!"}) {
         int l = 0, h = 0;
-        ASSERT_EQ(TTF_SizeUTF8(Polices::fonte(Polices::REGULIERE, 30), texte, &l, &h), 0);
-        EXPECT_EQ(Polices::largeur(Polices::REGULIERE, 30, texte), l) << texte;
-        const TexteTrame t = Polices::trame(Polices::REGULIERE, 30, texte, c);
+        ASSERT_EQ(TTF_SizeUTF8(Polices::fonte(UI::POLICE_REGULIERE, 30), texte, &l, &h), 0);
+        EXPECT_EQ(Polices::largeur(UI::POLICE_REGULIERE, 30, texte), l) << texte;
+        const TexteTrame t = Polices::trame(UI::POLICE_REGULIERE, 30, texte, c);
         ASSERT_NE(t.texture, nullptr);
-        EXPECT_EQ(t.texture->image(), rendu_direct(Polices::REGULIERE, 30, texte, c)) << texte;
+        EXPECT_EQ(t.texture->image(), rendu_direct(UI::POLICE_REGULIERE, 30, texte, c)) << texte;
     }
 }

@@ -214,7 +214,7 @@ TEST(Regles, LaFicheOuverteArreteLePointeurEtSeFermeSansLeMessage) {
         switch (f) {
             case Fermeture::Bouton: EXPECT_TRUE(e.cliquer("Fermer")); break;
             case Fermeture::Retour: e.h.retour(); break;
-            case Fermeture::Echap: e.h.touche(SDLK_ESCAPE); break;
+            case Fermeture::Echap: e.h.touche(Touche::Echap); break;
         }
         e.h.avancer();
         EXPECT_FALSE(e.voile());
@@ -283,7 +283,7 @@ TEST(Regles, LaVictoireFermeLaFicheParSaPropreActionDeFermeture) {
     EXPECT_TRUE(e.jeu->courant.bouton_regle->desactive());
     EXPECT_EQ(e.jeu->partie.reussies, 1);
     // Échap lance de nouveau l'action de retour de l'énigme, plus celle de la fiche.
-    e.h.touche(SDLK_ESCAPE);
+    e.h.touche(Touche::Echap);
     EXPECT_EQ(e.retours, 1);
 }
 

@@ -229,7 +229,7 @@ TEST(Seance, LEcranDeFinMeneAuTitreOuAUneAutreSeance) {
         s.e->attendre(0.4);
         ASSERT_EQ(j.progression.seances, 1);
         if (geste == "retour") s.e->h.retour();
-        if (geste == "echap") s.e->h.touche(SDLK_ESCAPE);
+        if (geste == "echap") s.e->h.touche(Touche::Echap);
         if (geste == "une autre") {
             EXPECT_TRUE(s.e->cliquer("Une autre séance"));
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "aide_dossier.h"
@@ -45,6 +46,10 @@ protected:
         return n;
     }
     const Lecteur& actif() const { return son.lecteur_musique(son.m_actif()); }
+    // Le fichier que lit un lecteur (« » sans flux).
+    static std::string fichier(const Lecteur& l) {
+        return l.flux() ? fs::path(l.flux()->chemin()).filename().string() : std::string();
+    }
     const Lecteur& autre() const { return son.lecteur_musique(1 - son.m_actif()); }
 
     Mixeur mixeur;
@@ -63,16 +68,15 @@ TEST(SonDegre, GammeMajeureJuste) {
 
 TEST(SonSansGestionnaire, LesAppelsNeFontRien) {
     EXPECT_EQ(Son::courant(), nullptr);
-    EXPECT_FALSE(Son::_ok());
     Son::jouer("clic");
     Son::musique("jardin");
     {
         Mixeur m;
         Son s(m);
-        EXPECT_FALSE(Son::_ok());  // pas encore démarré
+        EXPECT_EQ(Son::courant(), nullptr);  // pas encore démarré
         Son::musique("jardin");
         s.demarrer();
-        EXPECT_TRUE(Son::_ok());
+        EXPECT_EQ(Son::courant(), &s);
         EXPECT_NE(s.piste(), "jardin") << "la demande d'avant le démarrage est perdue";
         EXPECT_FALSE(s.lecteur_musique(0).en_lecture() || s.lecteur_musique(1).en_lecture());
     }
@@ -132,15 +136,15 @@ TEST_F(SonTest, NeuviemeEffetCoupeLePremier) {
     EXPECT_GT(son.voix(0).position(), 0);
     Son::jouer(noms[8], 1.5, -3);
     const Lecteur& v = son.voix(0);
-    EXPECT_EQ(v.flux(), son._flux("fanfare"));
+    EXPECT_EQ(fichier(v), "fanfare.ogg");
     EXPECT_EQ(v.position(), 0);
     EXPECT_TRUE(v.en_lecture());
     EXPECT_EQ(v.vitesse(), 1.5);
     EXPECT_EQ(v.volume_db(), -3);
-    EXPECT_EQ(son.voix(1).flux(), son._flux("erreur"));
+    EXPECT_EQ(fichier(son.voix(1)), "erreur.ogg");
     // La dixième prend la deuxième voix.
     Son::jouer("etoile");
-    EXPECT_EQ(son.voix(1).flux(), son._flux("etoile"));
+    EXPECT_EQ(fichier(son.voix(1)), "etoile.ogg");
 }
 
 TEST_F(SonTest, FichierAbsentChercheUneSeuleFois) {
@@ -157,7 +161,6 @@ TEST_F(SonTest, FichierAbsentChercheUneSeuleFois) {
     ms += 100;
     Son::jouer("absent");
     EXPECT_EQ(voix_en_lecture(), 0);
-    EXPECT_EQ(son._flux("absent"), nullptr);
     Son::jouer("clic");
     EXPECT_EQ(voix_en_lecture(), 1);
     // Une piste absente : silence, l'ancienne s'éteint quand même.
@@ -191,7 +194,7 @@ TEST_F(SonTest, ReglesDuChoixDeLaPiste) {
         if (c.change && *c.piste) {
             EXPECT_EQ(actif().position(), 0) << c.demande;
             EXPECT_TRUE(actif().boucle());
-            EXPECT_EQ(actif().flux(), son._flux(std::string("musique_") + c.piste));
+            EXPECT_EQ(fichier(actif()), std::string("musique_") + c.piste + ".ogg");
         }
         avancer(1300);
     }

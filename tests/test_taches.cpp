@@ -233,3 +233,20 @@ TEST(Arbre, UnEnfantLibereSousUnParentDetacheEstDetruit) {
     EXPECT_EQ(Controle::nb_vivants(), avant - 1);
     EXPECT_EQ(Controle::nb_liberes_en_attente(), 0u);
 }
+
+// Libéré pendant qu'il est détaché, balayé sans parent (il appartient alors à qui le tient), puis
+// rattaché : il ne doit pas rester invisible dans l'arbre jusqu'à la mort de son parent.
+TEST(Arbre, UnLibereDetachePuisRattacheEstDetruit) {
+    Harnais h;
+    auto* c = h.racine().creer<Controle>();
+    auto g = h.racine().retirer(c);
+    c->liberer();
+    h.avancer();
+    ASSERT_NE(g, nullptr);
+    const long long avant = Controle::nb_vivants();
+    h.racine().ajouter(std::move(g));
+    h.avancer(3);
+    EXPECT_EQ(h.racine().nb_enfants(), 0u);
+    EXPECT_EQ(Controle::nb_vivants(), avant - 1);
+    EXPECT_EQ(Controle::nb_liberes_en_attente(), 0u);
+}

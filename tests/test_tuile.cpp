@@ -73,8 +73,7 @@ TEST(Tuile, EtatsCliquablesEtCouleurs) {
     r.presser(t);
     EXPECT_TRUE(r.clics.empty());
     EXPECT_EQ(t->curseur(), Curseur::Fleche);
-    t->cliquable = true;
-    t->_maj();
+    t->definir_cliquable(true);
     r.presser(t);
     EXPECT_EQ(r.clics.size(), 1u);
     EXPECT_EQ(t->curseur(), Curseur::Main);
@@ -85,8 +84,7 @@ TEST(Tuile, SurvolAgranditSeulementUneTuileCliquable) {
     Tuile* choisie = r.ajouter("chat");
     Tuile* muette = r.ajouter("chien");
     choisie->set_etat("choisi");
-    muette->cliquable = false;
-    muette->_maj();
+    muette->definir_cliquable(false);
     const StyleCadre jaune = choisie->style();
     const StyleCadre pale = muette->style();
     r.h.deplacer(choisie->rect_global().centre());
@@ -167,9 +165,7 @@ TEST(Tuile, ApparitionSelonLEtatAuDebutDuFondu) {
 TEST(Tuile, RetournementEtSecousse) {
     Rangee r;
     Tuile* t = r.ajouter("rond-vert");
-    t->face_cachee = true;
-    t->_construire();
-    t->_maj();
+    t->definir_face_cachee(true);
     ASSERT_NE(t->label, nullptr);
     EXPECT_EQ(t->label->texte_brut(), "?");
     EXPECT_EQ(t->forme, nullptr);

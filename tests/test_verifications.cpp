@@ -1,11 +1,13 @@
 // Vérification des énigmes : chaque message exact, et quel problème l'emporte quand il y en a plusieurs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "jeux/jeux.h"
+#include "jeux/quiz.h"
 
 namespace {
 using Valeurs = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -13,7 +15,7 @@ using Valeurs = std::vector<std::pair<std::string, std::vector<std::string>>>;
 // Un bloc fait à la main, comme ceux que la banque fabrique ; famille par défaut selon le type.
 Bloc bloc(std::string type, Valeurs champs = {}, std::string famille = "?") {
     Bloc b;
-    if (famille == "?") famille = (type == "suite" || type == "memoire") ? "logique" : "ortho";
+    if (famille == "?") famille = TypesEnigmes::famille_par_defaut(type);
     b.type = std::move(type);
     b.famille = std::move(famille);
     b.champs.entrees = std::move(champs);
@@ -30,18 +32,44 @@ void verifier_tous(const std::vector<Cas>& cas) {
     for (const Cas& c : cas) EXPECT_EQ(Jeux::verifier(c.b), c.attendu) << c.quoi;
 }
 
-const std::string TYPES = "quiz, trou, ordre, tri, intrus, cocher, suite, paires, memoire, lettres, regle";
+// Les types possibles du message « type inconnu » : ceux de la table, dans son ordre.
+const std::string TYPES = [] {
+    std::string t;
+    for (auto n : Jeux::NOMS) t += (t.empty() ? "" : ", ") + std::string(n);
+    return t;
+}();
+
+// Les onze types du jeu, dans l'ordre du registre ; un type ajouté vient après eux.
+const std::vector<std::string> ONZE = {"quiz",   "trou",  "ordre",  "tri",     "intrus", "cocher",
+                                       "suite",  "paires", "memoire", "lettres", "regle"};
 }  // namespace
 
-TEST(Registre, NomsEtTypesPasAuHasard) {
-    ASSERT_EQ(Jeux::NOMS.size(), 11u);
-    std::string noms;
-    for (auto n : Jeux::NOMS) noms += (noms.empty() ? "" : ", ") + std::string(n);
-    EXPECT_EQ(noms, TYPES);
+TEST(Registre, LesOnzeTypesEtLeursReglages) {
+    ASSERT_GE(Jeux::NOMS.size(), ONZE.size());
+    EXPECT_EQ(std::vector<std::string>(Jeux::NOMS.begin(), Jeux::NOMS.begin() + 11), ONZE);
     for (auto n : Jeux::NOMS) EXPECT_TRUE(Jeux::existe(n)) << n;
     for (const char* n : {"", "Quiz", "quiz ", "jeu_base", "niveau"}) EXPECT_FALSE(Jeux::existe(n)) << n;
-    ASSERT_EQ(Jeux::PAS_AU_HASARD.size(), 1u);
-    EXPECT_EQ(Jeux::PAS_AU_HASARD[0], "regle");
+    // Seule la fiche de règle n'est jamais tirée au hasard.
+    EXPECT_NE(std::find(Jeux::PAS_AU_HASARD.begin(), Jeux::PAS_AU_HASARD.end(), "regle"), Jeux::PAS_AU_HASARD.end());
+    for (const auto& n : ONZE)
+        if (n != "regle")
+            EXPECT_EQ(std::find(Jeux::PAS_AU_HASARD.begin(), Jeux::PAS_AU_HASARD.end(), n), Jeux::PAS_AU_HASARD.end()) << n;
+    // La suite et le mémoire sont de logique ; les autres, et un type inconnu, d'orthographe.
+    for (const auto& n : ONZE)
+        EXPECT_EQ(TypesEnigmes::famille_par_defaut(n), n == "suite" || n == "memoire" ? "logique" : "ortho") << n;
+    EXPECT_EQ(TypesEnigmes::famille_par_defaut("devinette"), "ortho");
+}
+
+// Chaque ligne de la table a reçu la vérification et la fabrique de son type, et rien d'autre ne
+// s'est inscrit : un fichier de type oublié par l'éditeur de liens ou un nom mal écrit se voit ici.
+TEST(Registre, ChaqueTypeDeLaTableEstInscrit) {
+    EXPECT_EQ(Jeux::inscriptions_en_defaut(), "");
+    // Une seconde inscription sous un nom pris, ou un nom hors de la table, est refusée et se voit.
+    EXPECT_FALSE(Jeux::inscrire<Quiz>("quiz"));
+    EXPECT_FALSE(Jeux::inscrire<Quiz>("devinette"));
+    EXPECT_EQ(Jeux::inscriptions_en_defaut(), "inscription refusée « quiz » ; inscription refusée « devinette »");
+    // Le premier inscrit reste : un quiz se vérifie toujours comme un quiz.
+    EXPECT_EQ(Jeux::verifier(bloc("quiz")), "il manque la ligne « bon: »");
 }
 
 TEST(Registre, NombresEntiers) {

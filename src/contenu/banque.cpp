@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "contenu/types_enigmes.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/utf8.h"
 
@@ -148,7 +149,7 @@ namespace {
 // la clé parmi les entrées à chaque ligne.
 struct Places {
     static constexpr std::uint8_t AUCUNE = 0xFF;
-    std::array<std::uint8_t, 38> de{};
+    std::array<std::uint8_t, Banque::CLES.size()> de{};
     Places() { de.fill(AUCUNE); }
     std::vector<std::string>& ouvrir(Champs& c, int rang, std::string_view cle) {
         std::uint8_t& p = de[static_cast<std::size_t>(rang)];
@@ -267,7 +268,7 @@ void Banque::_finir(Bloc&& b) {
     if (famille && !famille->empty())
         b.famille = Utf8::minuscules(famille->front());
     else
-        b.famille = b.type == "suite" || b.type == "memoire" ? "logique" : "ortho";
+        b.famille = TypesEnigmes::famille_par_defaut(b.type);
     b.tags.reserve(nombre_morceaux(b, "tags"));
     pour_chaque_morceau(b, "tags", [&](std::string_view t) {
         b.tags.emplace_back(t);

@@ -1,7 +1,6 @@
 // Accès aux valeurs d'un bloc : tous les autres modules lisent les blocs par ici.
 #include "contenu/banque.h"
 
-#include "moteur/systeme/utf8.h"
 
 namespace {
 // Longueur et première lettre d'abord : presque aucune clé ne va jusqu'à la comparaison complète.

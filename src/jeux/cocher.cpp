@@ -6,7 +6,6 @@
 
 #include "jeux/jeux.h"
 #include "jeux/tuile.h"
-#include "moteur/arbre/grille.h"
 #include "moteur/arbre/rangee_flux.h"
 
 std::string Cocher::verifier(const Bloc& b) {
@@ -37,3 +36,7 @@ void Cocher::_clic(Tuile* t) {
     eteindre(_choix);
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Cocher>("cocher");
+}  // namespace

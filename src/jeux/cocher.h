@@ -10,7 +10,6 @@ public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);
 
-    std::string consigne_defaut() const override { return "Clique sur toutes les bonnes réponses."; }
     void lancer() override;
 
     // Les bonnes tuiles qui restent à presser.

@@ -28,3 +28,7 @@ void Intrus::_clic(Tuile* t) {
     eteindre(_choix);  // une tuile fausse qui attendait sa remise devient inactive et le reste
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Intrus>("intrus");
+}  // namespace

@@ -9,7 +9,6 @@ public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);
 
-    std::string consigne_defaut() const override { return "Trouve l'intrus."; }
     void lancer() override;
 
 private:

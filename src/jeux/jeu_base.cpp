@@ -18,6 +18,12 @@
 
 JeuBase::JeuBase() : BoiteVerticale(ECART) { definir_nom("jeu"); }
 
+std::string JeuBase::consigne_du_type(bool variante) const {
+    const TypeEnigme* t = TypesEnigmes::trouver(e.type);
+    if (!t) return "";
+    return std::string(variante && !t->consigne_variante.empty() ? t->consigne_variante : t->consigne);
+}
+
 void JeuBase::demarrer(const Bloc& bloc) {
     e = bloc;
     definir_alignement(Alignement::Centre);

@@ -1,4 +1,4 @@
-// JeuBase : ce que partagent les onze types d'énigmes (événements, bonnes et mauvaises réponses, aides).
+// JeuBase : ce que partagent tous les types d'énigmes (événements, bonnes et mauvaises réponses, aides).
 #pragma once
 #include <functional>
 #include <memory>
@@ -31,10 +31,14 @@ public:
     Signal<> rate;
 
     static std::string verifier(const Bloc&) { return ""; }
-    virtual std::string consigne_defaut() const { return ""; }
+    // Celle de la table des types pour le type du bloc ; deux types en changent selon leur bloc.
+    virtual std::string consigne_defaut() const { return consigne_du_type(false); }
     virtual void lancer() {}
 
     void demarrer(const Bloc& bloc);
+    // La consigne de la table des types pour le type du bloc (`variante` : celle de l'autre façon
+    // de jouer, quand le type en a une) ; "" pour un type hors de la table.
+    std::string consigne_du_type(bool variante) const;
     std::string v(std::string_view cle, std::string_view defaut = "") const;
     std::vector<std::string> l(std::string_view cle) const;
 

@@ -9,48 +9,38 @@
 #include <vector>
 
 #include "contenu/forme.h"
-#include "jeux/cocher.h"
-#include "jeux/intrus.h"
-#include "jeux/lettres.h"
-#include "jeux/memoire.h"
-#include "jeux/ordre.h"
-#include "jeux/paires.h"
-#include "jeux/quiz.h"
-#include "jeux/regle.h"
+#include "jeux/jeu_base.h"
 #include "jeux/suite.h"
-#include "jeux/tri.h"
-#include "jeux/trou.h"
 #include "moteur/systeme/utf8.h"
 #include "lecture/syllabes.h"
 
-const std::array<std::string_view, 11> Jeux::NOMS = {
-    "quiz", "trou", "ordre", "tri", "intrus", "cocher", "suite", "paires", "memoire", "lettres", "regle"};
-
-const std::array<std::string_view, 1> Jeux::PAS_AU_HASARD = {"regle"};
-
 namespace {
-using Verif = std::string (*)(const Bloc&);
 using Valeurs = std::vector<std::string>;
 
-// La vérification propre de chaque type, dans l'ordre de NOMS.
-constexpr std::array<Verif, 11> VERIFS = {&Quiz::verifier,   &Trou::verifier,   &Ordre::verifier,
-                                          &Tri::verifier,    &Intrus::verifier, &Cocher::verifier,
-                                          &Suite::verifier,  &Paires::verifier, &Memoire::verifier,
-                                          &Lettres::verifier, &Regle::verifier};
-// La fabrique de chaque type, dans l'ordre de NOMS.
-using Fabrique = std::unique_ptr<JeuBase> (*)();
-template <class T>
-std::unique_ptr<JeuBase> fabriquer() {
-    return std::make_unique<T>();
+// Ce que chaque ligne de la table a reçu de son type.
+struct Inscription {
+    Jeux::Verification verifier = nullptr;
+    Jeux::Fabrique fabriquer = nullptr;
+};
+// Remplies par les initialiseurs des fichiers des types, avant que le jeu ne démarre : d'où des
+// variables locales, prêtes au premier appel quel que soit l'ordre des fichiers.
+std::array<Inscription, TypesEnigmes::NOMBRE>& inscriptions() {
+    static std::array<Inscription, TypesEnigmes::NOMBRE> t{};
+    return t;
 }
-constexpr std::array<Fabrique, 11> TYPES = {&fabriquer<Quiz>,   &fabriquer<Trou>,   &fabriquer<Ordre>,
-                                            &fabriquer<Tri>,    &fabriquer<Intrus>, &fabriquer<Cocher>,
-                                            &fabriquer<Suite>,  &fabriquer<Paires>, &fabriquer<Memoire>,
-                                            &fabriquer<Lettres>, &fabriquer<Regle>};
+std::vector<std::string>& inscriptions_refusees() {
+    static std::vector<std::string> r;
+    return r;
+}
 
-// Les rangs dans NOMS des types que la vérification générale distingue : on compare des rangs
-// plutôt que des textes, une fois le type trouvé.
-enum Rang : std::size_t { TRI = 3, INTRUS = 4, COCHER = 5, SUITE = 6, PAIRES = 7, MEMOIRE = 8 };
+// Les rangs des types que la vérification générale distingue : on compare des rangs plutôt que
+// des textes, une fois le type trouvé.
+constexpr std::size_t TRI = TypesEnigmes::rang("tri");
+constexpr std::size_t INTRUS = TypesEnigmes::rang("intrus");
+constexpr std::size_t COCHER = TypesEnigmes::rang("cocher");
+constexpr std::size_t SUITE = TypesEnigmes::rang("suite");
+constexpr std::size_t PAIRES = TypesEnigmes::rang("paires");
+constexpr std::size_t MEMOIRE = TypesEnigmes::rang("memoire");
 
 bool est_marque(char c) { return c == '/' || c == '(' || c == ')'; }
 // Dans la forme simple, le « ~ » d'une liaison est une espace.
@@ -275,12 +265,32 @@ std::string paniers_en_double(const Cles& c) {
 }
 }  // namespace
 
-bool Jeux::existe(std::string_view type) { return std::find(NOMS.begin(), NOMS.end(), type) != NOMS.end(); }
+bool Jeux::_inscrire(std::string_view nom, Verification v, Fabrique f) {
+    const std::size_t i = TypesEnigmes::rang(nom);
+    if (i == TypesEnigmes::AUCUN || inscriptions()[i].fabriquer) {
+        inscriptions_refusees().emplace_back(nom);
+        return false;
+    }
+    inscriptions()[i] = {v, f};
+    return true;
+}
+
+std::string Jeux::inscriptions_en_defaut() {
+    std::string m;
+    const auto ajouter = [&m](std::string t) { m += (m.empty() ? "" : " ; ") + std::move(t); };
+    for (std::size_t i = 0; i < TypesEnigmes::NOMBRE; ++i)
+        if (!inscriptions()[i].verifier || !inscriptions()[i].fabriquer)
+            ajouter("type " + guillemets(NOMS[i]) + " sans inscription");
+    for (const std::string& nom : inscriptions_refusees()) ajouter("inscription refusée " + guillemets(nom));
+    return m;
+}
+
+bool Jeux::existe(std::string_view type) { return TypesEnigmes::rang(type) != TypesEnigmes::AUCUN; }
 
 std::unique_ptr<JeuBase> Jeux::creer(const Bloc& bloc) {
-    const auto it = std::find(NOMS.begin(), NOMS.end(), bloc.type);
-    if (it == NOMS.end()) return nullptr;
-    std::unique_ptr<JeuBase> jeu = TYPES[static_cast<std::size_t>(it - NOMS.begin())]();
+    const std::size_t i = TypesEnigmes::rang(bloc.type);
+    if (i == TypesEnigmes::AUCUN || !inscriptions()[i].fabriquer) return nullptr;
+    std::unique_ptr<JeuBase> jeu = inscriptions()[i].fabriquer();
     jeu->demarrer(bloc);
     return jeu;
 }
@@ -338,14 +348,15 @@ std::string Jeux::verifier(const Bloc& b) {
     const auto it = std::find_if(NOMS.begin(), NOMS.end(), [&](std::string_view n) {
         return n.size() == b.type.size() && n[0] == b.type[0] && n == b.type;
     });
-    if (it == NOMS.end())
-        return "type inconnu " + Jeux::guillemets(b.type) + " (types possibles : " + types_possibles() + ")";
+    const auto type = static_cast<std::size_t>(it - NOMS.begin());
+    // Un type de la table que rien n'a inscrit ne se jouerait pas : il reste inconnu.
+    const Verification propre = it == NOMS.end() ? nullptr : inscriptions()[type].verifier;
+    if (!propre) return "type inconnu " + Jeux::guillemets(b.type) + " (types possibles : " + types_possibles() + ")";
     using namespace std::string_view_literals;  // longueur d'abord, sans strlen
     if (b.famille != "logique"sv && b.famille != "ortho"sv)
         return "famille " + Jeux::guillemets(b.famille) + " inconnue (logique ou ortho)";
 
-    const auto type = static_cast<std::size_t>(it - NOMS.begin());
-    std::string m = VERIFS[type](b);
+    std::string m = propre(b);
     if (!m.empty()) return m;
     const Cles c(b);
     bool liaisons = false;

@@ -32,9 +32,7 @@ std::string Lettres::verifier(const Bloc& b) {
     return "";
 }
 
-std::string Lettres::consigne_defaut() const {
-    return Banque::texte_vide(e, "question") ? "Re/mets les let/tres dans l'or/dre." : "É/cris le mot a/vec les let/tres.";
-}
+std::string Lettres::consigne_defaut() const { return consigne_du_type(!Banque::texte_vide(e, "question")); }
 
 void Lettres::lancer() {
     if (!Banque::texte_vide(e, "question")) grand_texte(Banque::texte(e, "question"), 40);
@@ -85,3 +83,7 @@ void Lettres::_clic(Tuile* t) {
     }
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Lettres>("lettres");
+}  // namespace

@@ -51,9 +51,7 @@ void Memoire::lancer() {
     for (std::size_t i : ordre) {
         Tuile* t = grille->ajouter(tuile(textes[i], taille, Vec2(190, 110)));
         // Posée face cachée tout de suite : aucune carte ne se montre avant d'être retournée.
-        t->face_cachee = true;
-        t->_construire();
-        t->_maj();
+        t->definir_face_cachee(true);
         t->clic.connecter(this, [this](Tuile* x) { _clic(x); });
         _cartes.push_back({t, paires[i]});
     }
@@ -95,3 +93,7 @@ void Memoire::_clic(Tuile* t) {
     });
     apres(DELAI_MONTREES + DELAI_DEBLOQUE, [this] { bloque = false; });
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Memoire>("memoire");
+}  // namespace

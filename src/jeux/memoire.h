@@ -14,7 +14,6 @@ public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);
 
-    std::string consigne_defaut() const override { return "Re/trou/ve les pai/res."; }
     void lancer() override;
 
     static constexpr float ECART = 18;

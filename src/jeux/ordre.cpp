@@ -8,7 +8,6 @@
 #include "jeux/jeux.h"
 #include "jeux/tuile.h"
 #include "lecture/syllabes.h"
-#include "moteur/arbre/grille.h"
 #include "moteur/arbre/rangee_flux.h"
 #include "moteur/controles/etiquette.h"
 
@@ -19,9 +18,7 @@ std::string Ordre::verifier(const Bloc& b) {
 
 bool Ordre::_joindre() const { return v("joindre") == "oui"; }
 
-std::string Ordre::consigne_defaut() const {
-    return _joindre() ? "Remets les syllabes dans l'ordre." : "Clique dans le bon ordre.";
-}
+std::string Ordre::consigne_defaut() const { return consigne_du_type(_joindre()); }
 
 void Ordre::lancer() {
     ordre_juste = l("elements");
@@ -70,3 +67,7 @@ void Ordre::_clic(Tuile* t) {
     if (reponse) reponse->definir_texte(Syl::bb(_ligne()));
     if (pos == static_cast<int>(ordre_juste.size())) gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Ordre>("ordre");
+}  // namespace

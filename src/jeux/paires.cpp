@@ -103,3 +103,7 @@ void Paires::_clic(Tuile* t) {
     _deselectionner();
     erreur(t);
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Paires>("paires");
+}  // namespace

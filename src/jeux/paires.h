@@ -12,7 +12,6 @@ public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);
 
-    std::string consigne_defaut() const override { return "Relie ce qui va ensemble."; }
     void lancer() override;
 
     static constexpr float ECART_COLONNES = 120;

@@ -29,3 +29,7 @@ void Quiz::_clic(Tuile* t) {
     eteindre(_choix);
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Quiz>("quiz");
+}  // namespace

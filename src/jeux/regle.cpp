@@ -1,6 +1,7 @@
 // Règle : une fiche a besoin d'un titre ou d'un texte.
 #include "jeux/regle.h"
 
+#include "jeux/jeux.h"
 #include "moteur/arbre/panneau.h"
 #include "moteur/controles/bouton.h"
 #include "presentation/ui.h"
@@ -26,3 +27,7 @@ void Regle::_compris() {
     fini = true;
     gagne.emettre();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Regle>("regle");
+}  // namespace

@@ -9,7 +9,6 @@ public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);
 
-    // Pas de consigne : la fiche parle d'elle-même.
     void lancer() override;
 
 private:

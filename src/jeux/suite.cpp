@@ -44,12 +44,10 @@ void Suite::lancer() {
     _suite = rangee(14);
     for (const std::string& s : suite) {
         Tuile* t = _suite->ajouter(tuile(s, taille, taille_min));
-        t->cliquable = false;  // montrée seulement
+        t->definir_cliquable(false);  // montrée seulement : la flèche, pas la main
         if (s == "?" && !trou) {  // seul le premier : un second « ? » se montre tel quel
             trou = t;
             t->set_etat("choisi");
-        } else {
-            t->_maj();  // la flèche, pas la main
         }
     }
     creer<Espaceur>(Vec2(0, 10));  // avec les écarts de la boîte : les rangées à 82 l'une de l'autre
@@ -76,3 +74,7 @@ void Suite::_clic(Tuile* t) {
     eteindre(_choix);
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Suite>("suite");
+}  // namespace

@@ -14,7 +14,6 @@ public:
     // insécable devant (U+00A0 ou U+202F) : elle compte comme un blanc autour du « ? ».
     static bool est_inconnue(std::string_view piece);
 
-    std::string consigne_defaut() const override { return "Qu'est-ce qui vient à la place du « ? » ?"; }
     void lancer() override;
 
     // La tuile du « ? » ; après la bonne réponse, celle qui l'a remplacée.

@@ -2,6 +2,7 @@
 #include "jeux/tri.h"
 
 #include "contenu/forme.h"
+#include "jeux/jeux.h"
 #include "jeux/tuile.h"
 #include "lecture/syllabes.h"
 #include "moteur/arbre/rangee_flux.h"
@@ -45,8 +46,7 @@ void Tri::lancer() {
 
     RangeeFlux* haut = rangee(26);
     actuel = haut->ajouter(tuile(file_mots.empty() ? "" : file_mots.front().first, 60, Vec2(260, 120)));
-    actuel->cliquable = false;
-    actuel->_maj();
+    actuel->definir_cliquable(false);
 
     RangeeFlux* bas = rangee(40);
     for (std::size_t k = 0; k < noms.size(); ++k) {
@@ -101,3 +101,7 @@ void Tri::_clic(Tuile* t, int k) {
     actuel->changer_texte(file_mots.front().first);
     actuel->rebondir();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Tri>("tri");
+}  // namespace

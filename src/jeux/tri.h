@@ -11,7 +11,6 @@ public:
     // Le premier problème propre à ce type, ou "" quand le bloc est bon.
     static std::string verifier(const Bloc& b);
 
-    std::string consigne_defaut() const override { return "Range chaque mot dans le bon panier."; }
     void lancer() override;
 
     // Les mots qui restent à ranger, avec l'indice de leur panier ; le premier est le mot en cours.

@@ -46,3 +46,7 @@ void Trou::_clic(Tuile* t) {
     phrase_lbl->definir_centre(true);
     gagner();
 }
+
+namespace {
+[[maybe_unused]] const bool inscrit = Jeux::inscrire<Trou>("trou");
+}  // namespace

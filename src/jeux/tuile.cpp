@@ -36,6 +36,17 @@ void Tuile::set_etat(const std::string& e) {
     _maj();
 }
 
+void Tuile::definir_cliquable(bool oui) {
+    cliquable = oui;
+    _maj();
+}
+
+void Tuile::definir_face_cachee(bool cachee) {
+    face_cachee = cachee;
+    _construire();
+    _maj();
+}
+
 void Tuile::changer_texte(const std::string& t) {
     texte = t;
     valeur = Jeux::simple(t);

@@ -48,6 +48,10 @@ public:
 
     // "ok" et "inactif" rendent la tuile muette ; les autres états laissent `cliquable`.
     void set_etat(const std::string& e);
+    // `cliquable` changé et l'allure refaite (le curseur suit).
+    void definir_cliquable(bool oui);
+    // Posée face cachée ou montrée d'un coup, sans retournement (le mémoire pose ses cartes ainsi).
+    void definir_face_cachee(bool cachee);
     void changer_texte(const std::string& t);
     // Remet dans l'étiquette le texte rendu en syllabes, centré.
     void rafraichir_texte();
@@ -59,15 +63,14 @@ public:
     Vec2 centre_ecran() const;
     int taille_police() const { return _taille; }
 
-    // Refait le contenu (face cachée : « ? »), puis l'allure (couleurs, cadre, opacité, curseur).
-    void _construire();
-    void _maj();
-
 protected:
     void _sur_evenement(Evenement& e) override;
     void _dessiner(Rendu& r) override;
 
 private:
+    // Refait le contenu (face cachée : « ? »), puis l'allure (couleurs, cadre, opacité, curseur).
+    void _construire();
+    void _maj();
     void _vers_echelle(float cible, double duree);
     Tache _apparition(double delai);
 

@@ -71,7 +71,8 @@ public:
     bool vide() const { return parts.empty() && badges.empty() && volants.empty(); }
     // Ce que le dessin pose, dans l'ordre : particules, badges, étoiles volantes et leurs traînées.
     void traits(std::vector<TraitFx>& sortie) const;
-    // Nombre d'images dessinées avec quelque chose (pour vérifier qu'une couche vide ne dessine rien).
+    // Nombre de dessins qui ont posé quelque chose (une couche vide n'en fait aucun) ; une image
+    // d'une fenêtre en compte deux : l'empreinte, puis le dessin.
     long long nb_dessins() const { return _nb_dessins; }
 
     std::vector<ParticuleFx> parts;

@@ -10,22 +10,29 @@
 #include "moteur/dessin/polices.h"
 #include "moteur/arbre/rangee_flux.h"
 #include "moteur/controles/separateur.h"
+#include "moteur/systeme/application.h"
 #include "presentation/pixel.h"
 #include "son/son.h"
 #include "lecture/syllabes.h"
 
-void UI::regler_moteur() { Etiquette::definir_encre(ENCRE); }
+void UI::regler_moteur() {
+    Etiquette::definir_encre(ENCRE);
+    Separateur::definir_couleur_par_defaut(DOUX);
+    if (Polices::faces().reguliere != POLICE_REGULIERE)
+        Polices::definir_faces({POLICE_REGULIERE, POLICE_GRASSE, POLICE_SECOURS_REGULIERE, POLICE_SECOURS_GRASSE});
+    Application::definir_titre(TITRE_FENETRE);
+}
 
 const std::string& UI::police_grasse() {
     static const std::string face = [] {
-        Polices::fonte(Polices::GRASSE, 34);  // chargée une fois, gardée pour la partie
-        return std::string(Polices::GRASSE);
+        Polices::fonte(POLICE_GRASSE, 34);  // chargée une fois, gardée pour la partie
+        return std::string(POLICE_GRASSE);
     }();
     return face;
 }
 
 const std::string& UI::police_reguliere() {
-    static const std::string face = Polices::REGULIERE;
+    static const std::string face = POLICE_REGULIERE;
     return face;
 }
 
@@ -90,6 +97,7 @@ std::unique_ptr<Etiquette> UI::titre(const std::string& t, int taille, bool cent
 
 std::unique_ptr<Panneau> UI::fiche(const std::string& t, const std::string& explication,
                                    const std::vector<std::string>& exemples) {
+    regler_moteur();  // le trait prend la couleur du jeu
     auto p = std::make_unique<Panneau>(OptionsPanneau{
         .style = boite(CARTE, OR, 28),
         .place = {.nom = "fiche", .h = {Remplissage::Centre}, .v = {Remplissage::Centre}, .taille_min = {960, 0}}});
@@ -104,7 +112,7 @@ std::unique_ptr<Panneau> UI::fiche(const std::string& t, const std::string& expl
     if (!t.empty()) placer(v->ajouter(titre(t, 40, true)), {.nom = "titre"});
     if (!explication.empty()) placer(v->ajouter(texte(explication, 30, true, ENCRE)), {.nom = "explication"});
     if (!exemples.empty()) {
-        v->creer<Separateur>(false, 2.0f, DOUX, 8.0f);
+        v->creer<Separateur>(false, 2.0f, 8.0f);
         auto* rangee = v->creer<RangeeFlux>({.ecart_h = 40, .place = {.nom = "exemples"}});
         for (const std::string& ex : exemples) {
             auto e = texte(ex, 34, false, ENCRE);

@@ -24,7 +24,16 @@ public:
     static constexpr Couleur DOUX = Couleur::rgb(0x8a7f66);
     static constexpr Couleur TITRE_FICHE = Couleur::rgb(0xc8692a);
 
-    // Donne au moteur ce qui vient du jeu : ENCRE devient l'encre des étiquettes. Au démarrage du
+    // Les polices du jeu, sous la racine des ressources : Andika, faite pour les lecteurs débutants,
+    // et DejaVu Sans pour les quelques caractères qui lui manquent (▶, ◀).
+    static constexpr const char* POLICE_REGULIERE = "fonts/Andika-Regular.ttf";
+    static constexpr const char* POLICE_GRASSE = "fonts/Andika-Bold.ttf";
+    static constexpr const char* POLICE_SECOURS_REGULIERE = "fonts/DejaVuSans.ttf";
+    static constexpr const char* POLICE_SECOURS_GRASSE = "fonts/DejaVuSans-Bold.ttf";
+    static constexpr const char* TITRE_FENETRE = "Tirlivane";
+
+    // Donne au moteur ce qui vient du jeu : ENCRE devient l'encre des étiquettes, DOUX la couleur
+    // des traits, les polices ci-dessus ses faces, et le titre celui de la fenêtre. Au démarrage du
     // jeu et des outils, avant de construire un écran.
     static void regler_moteur();
 

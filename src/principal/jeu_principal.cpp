@@ -2,8 +2,6 @@
 // le changement d'écran et la séquence de jeu.
 #include "principal/jeu_principal.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "jeux/jeu_base.h"
@@ -117,7 +115,7 @@ void JeuPrincipal::_demande_retour() {
 void JeuPrincipal::_touche_libre(const Evenement& e) {
     if (e.repetition) return;
     // Le raccourci des développeurs : gagner l'énigme en cours.
-    if (e.ctrl && e.touche == SDLK_n) {
+    if (e.ctrl && e.touche == Touche::N) {
         if (Plateforme::construction_debug() && courant.jeu) {
             JeuBase* jeu = courant.jeu.get();
             if (jeu->e.type == "regle") jeu->gagne.emettre();
@@ -125,7 +123,7 @@ void JeuPrincipal::_touche_libre(const Evenement& e) {
         }
         return;
     }
-    if (e.touche == SDLK_ESCAPE && courant.retour) {
+    if (e.touche == Touche::Echap && courant.retour) {
         const auto retour = courant.retour;
         retour();
     }

@@ -1,8 +1,6 @@
 // Le gestionnaire de sons : effets sur 8 voix prises à tour de rôle, musique en fondu enchaîné.
 #include "son/son.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "moteur/systeme/application.h"
@@ -27,9 +25,7 @@ const char* const PISTE_AUCUNE = "\x01";
 Son::Son() : Son(Mixeur::principal()) {}
 
 Son::Son(Mixeur& mixeur)
-    : horloge([] {
-          return Application::courante() ? Application::temps_ms() : static_cast<long long>(SDL_GetTicks64());
-      }),
+    : horloge(&Application::horloge_ms),
       _mixeur(mixeur),
       _piste(PISTE_AUCUNE) {}
 

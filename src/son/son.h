@@ -29,7 +29,7 @@ public:
     bool effets_actifs = true;
     bool musique_active = true;
     // Horloge monotone en millisecondes : celle de l'application quand il y en a une (virtuelle
-    // sous le harnais), sinon SDL_GetTicks64 ; les tests peuvent la remplacer.
+    // sous le harnais), sinon celle du système ; les tests peuvent la remplacer.
     std::function<long long()> horloge;
 
     // Le mixeur principal du jeu, ou un mixeur sans périphérique (tests, outils).
@@ -41,25 +41,16 @@ public:
 
     // Entrée dans le jeu : devient le courant, crée bus et lecteurs, applique les réglages.
     void demarrer();
-    // À chaque image : alimente les flux de musique.
-    void _chaque_image(double dt_secondes) override;
-    void _rattache() override { demarrer(); }
     // Coupe les bus dont l'option est éteinte.
     void appliquer_reglages();
 
     static Son* courant();
-    static bool _ok();
     // Facteur de vitesse du degré n de la gamme majeure (intonation juste), n borné à 0..7.
     static double degre(int n);
     static void jouer(const std::string& nom, double hauteur = 1.0, double vol_db = 0.0);
     static void musique(const std::string& nom);
 
-    // Crée le bus s'il manque ; un bus déjà là garde son volume.
-    static void _creer_bus(Mixeur& mixeur, const std::string& nom, double vol_db);
-    // Le flux du fichier sons/NOM.ogg, ou rien ; un fichier absent n'est cherché qu'une fois.
-    std::shared_ptr<FluxAudio> _flux(const std::string& nom);
-
-    // Lecture de l'état (tests, outils).
+    // Lecture de l'état (tests, outils), une fois démarré.
     Mixeur& mixeur() { return _mixeur; }
     const Lecteur& voix(int i) const { return *_joueurs[i]; }
     const Lecteur& lecteur_musique(int i) const { return *_m[i]; }
@@ -67,7 +58,18 @@ public:
     const std::string& piste() const { return _piste; }
     bool fondu_en_cours() const { return _fondu.en_cours(); }
 
+protected:
+    // À chaque image : alimente les flux de musique.
+    void _chaque_image(double dt_secondes) override;
+    void _rattache() override { demarrer(); }
+
 private:
+    // Un gestionnaire courant et démarré : sinon, jouer et musique ne font rien.
+    static bool _ok();
+    // Crée le bus s'il manque ; un bus déjà là garde son volume.
+    static void _creer_bus(Mixeur& mixeur, const std::string& nom, double vol_db);
+    // Le flux du fichier sons/NOM.ogg, ou rien ; un fichier absent n'est cherché qu'une fois.
+    std::shared_ptr<FluxAudio> _flux(const std::string& nom);
     void _jouer(const std::string& nom, double hauteur, double vol_db);
     void _musique(const std::string& nom);
 

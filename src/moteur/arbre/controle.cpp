@@ -51,6 +51,9 @@ void Controle::_inserer(std::unique_ptr<Controle> c, std::size_t indice) {
     demander_mise_en_page();
     brut->demander_mise_en_page();
     if (_dans_arbre) brut->rattacher(true);
+    // Libéré pendant qu'il était détaché, le balayage l'a laissé à qui le tenait : rattaché, il
+    // repart au prochain balayage, sinon il resterait invisible jusqu'à la mort de son parent.
+    if (brut->_libere) g_liberes.emplace_back(brut, brut->_existence.temoin());
 }
 
 std::unique_ptr<Controle> Controle::retirer(Controle* c) {

@@ -43,7 +43,8 @@ enum class Curseur : std::uint8_t { Fleche, Main };
 //    mise en page ;
 //  - liberer() ne détruit pas tout de suite : le contrôle disparaît (ni dessin, ni entrées, ni
 //    mises à jour, ni minuteries, poignées vides) et n'est détruit qu'à la fin de la mise à jour
-//    de l'image, ce qui permet à un rappel de libérer son propre contrôle ;
+//    de l'image, ce qui permet à un rappel de libérer son propre contrôle ; libéré sans parent, il
+//    reste à qui le tient et part au premier balayage après avoir été rattaché ;
 //  - animations, minuteries et tâches appartiennent au contrôle : elles meurent avec lui sans
 //    rappeler ni reprendre ;
 //  - une seule animation mène une propriété à la fois : quand une étape sur l'échelle (par

@@ -10,13 +10,6 @@ Grille::Grille(int colonnes, float ecart_h, float ecart_v)
 
 Grille::Grille(const OptionsGrille& o) : Grille(o.colonnes, o.ecart_h, o.ecart_v) { placer(*this, o.place); }
 
-void Grille::definir_colonnes(int n) {
-    n = std::max(1, n);
-    if (n == _colonnes) return;
-    _colonnes = n;
-    demander_mise_en_page();
-}
-
 void Grille::definir_ecarts(float h, float v) {
     _ecart_h = h;
     _ecart_v = v;

@@ -23,7 +23,6 @@ public:
     explicit Grille(const OptionsGrille& o);
 
     int colonnes() const { return _colonnes; }
-    void definir_colonnes(int n);
     void definir_ecarts(float h, float v);
 
 protected:

@@ -1,8 +1,6 @@
 // Bouton : états, groupes exclusifs, taille minimale stable d'un état à l'autre, dessin de la légende.
 #include "moteur/controles/bouton.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -34,23 +32,6 @@ Bouton::Bouton(std::string legende, OptionsBouton o) : Bouton(std::move(legende)
 }
 
 Bouton::~Bouton() { _quitter_groupe(); }
-
-void Bouton::definir_legende(std::string legende) {
-    legende = Utf8::valide(legende);
-    if (legende == _legende) return;
-    _legende = std::move(legende);
-    _largeur_mesuree = -1;
-    _oublier_trame();
-    demander_mise_en_page();
-}
-
-void Bouton::definir_police(std::string face, int taille) {
-    _face = std::move(face);
-    _taille = std::max(1, taille);
-    _largeur_mesuree = -1;
-    _oublier_trame();
-    demander_mise_en_page();
-}
 
 void Bouton::definir_contour(int epaisseur, const Couleur& couleur) {
     _contour = std::max(0, epaisseur);
@@ -138,7 +119,7 @@ void Bouton::_sur_evenement(Evenement& e) {
         }
         case TypeEvenement::Touche:
             if (e.repetition || !a_le_focus()) return;
-            if (e.touche == SDLK_RETURN || e.touche == SDLK_KP_ENTER || e.touche == SDLK_SPACE) {
+            if (e.touche == Touche::Entree || e.touche == Touche::Espace) {
                 e.marquer_gere();
                 activer();
             }

@@ -54,8 +54,6 @@ public:
 
     // --- Légende et icône
     const std::string& legende() const { return _legende; }
-    void definir_legende(std::string legende);
-    void definir_police(std::string face, int taille);
     const std::string& face() const { return _face; }
     int taille_police() const { return _taille; }
     void definir_contour(int epaisseur, const Couleur& couleur);
@@ -110,7 +108,7 @@ private:
     void _oublier_trame() { _trame_etat = -1; }
 
     std::string _legende;
-    std::string _face = Polices::GRASSE;
+    std::string _face = Polices::faces().grasse;
     int _taille = 34;
     int _contour = 0;
     Couleur _couleur_contour;

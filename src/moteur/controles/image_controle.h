@@ -29,7 +29,6 @@ public:
     // Plus proche voisin (pixel art) ou lissage, appliqué à la texture au moment de la dessiner.
     void definir_filtrage(Filtrage f) { _filtrage = f; }
     Filtrage filtrage() const { return _filtrage; }
-    void definir_teinte(const Couleur& c) { _teinte = c; }
 
     // Où l'image se dessine, dans le repère du contrôle.
     Rect rect_image() const;

@@ -6,6 +6,17 @@
 
 #include "moteur/dessin/rendu.h"
 
+namespace {
+constinit Couleur g_couleur_par_defaut = Couleur::rgb(0x000000);
+}  // namespace
+
+void Separateur::definir_couleur_par_defaut(const Couleur& c) { g_couleur_par_defaut = c; }
+
+const Couleur& Separateur::couleur_par_defaut() { return g_couleur_par_defaut; }
+
+Separateur::Separateur(bool vertical, float epaisseur, float place)
+    : Separateur(vertical, epaisseur, g_couleur_par_defaut, place) {}
+
 Separateur::Separateur(bool vertical, float epaisseur, const Couleur& c, float place)
     : _vertical(vertical), _epaisseur(std::max(1.0f, epaisseur)), _couleur(c) {
     definir_nom("separateur");

@@ -5,8 +5,13 @@
 
 class Separateur : public Controle {
 public:
-    // `place` : son encombrement en travers du trait (au moins l'épaisseur).
-    Separateur(bool vertical, float epaisseur = 2, const Couleur& c = Couleur::rgb(0x8a7f66), float place = 0);
+    // `place` : son encombrement en travers du trait (au moins l'épaisseur). Sans couleur, celle
+    // que le jeu a donnée au démarrage.
+    explicit Separateur(bool vertical, float epaisseur = 2, float place = 0);
+    Separateur(bool vertical, float epaisseur, const Couleur& c, float place = 0);
+
+    static void definir_couleur_par_defaut(const Couleur& c);
+    static const Couleur& couleur_par_defaut();
 
     bool vertical() const { return _vertical; }
     float epaisseur() const { return _epaisseur; }

@@ -37,8 +37,9 @@ struct TexteDispose {
 };
 
 struct ParametresTexte {
-    std::string face = Polices::REGULIERE;
-    std::string face_grasse = Polices::GRASSE;  // pour les segments gras
+    // Les faces données par le jeu, à moins d'en demander d'autres.
+    std::string face = Polices::faces().reguliere;
+    std::string face_grasse = Polices::faces().grasse;  // pour les segments gras
     int taille = 36;             // taille des segments sans taille propre
     float largeur = 0;           // largeur offerte : retour à la ligne et centrage (0 : illimitée)
     bool retour_auto = false;    // retour à la ligne aux espaces

@@ -107,10 +107,12 @@ void elaguer(Etat& e) {
 // La face de secours d'une face, de même graisse ; nullptr pour une face de secours elle-même ou
 // si elle manque (chaque caractère reste alors à la face principale).
 TTF_Font* secours_de(const std::string& face, TTF_Font* principale, int taille_px, int contour_px = 0) {
-    if (face == Polices::SECOURS_REGULIERE || face == Polices::SECOURS_GRASSE) return nullptr;
+    const FacesTexte& f = Polices::faces();
+    if (face == f.secours_reguliere || face == f.secours_grasse) return nullptr;
     const char* style = TTF_FontFaceStyleName(principale);
     const bool grasse = style && std::strstr(style, "Bold");
-    return Polices::fonte(grasse ? Polices::SECOURS_GRASSE : Polices::SECOURS_REGULIERE, taille_px, contour_px);
+    const std::string& secours = grasse ? f.secours_grasse : f.secours_reguliere;
+    return secours.empty() ? nullptr : Polices::fonte(secours, taille_px, contour_px);
 }
 
 // Un bout de texte dessiné d'une seule face.
@@ -229,6 +231,17 @@ ImageRGBA tramer(const std::string& face, int taille_px, int contour_px, const s
 }
 
 }  // namespace
+
+namespace {
+FacesTexte& faces_donnees() {
+    static FacesTexte f;
+    return f;
+}
+}  // namespace
+
+void Polices::definir_faces(FacesTexte f) { faces_donnees() = std::move(f); }
+
+const FacesTexte& Polices::faces() { return faces_donnees(); }
 
 TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
     Etat& e = etat();

@@ -26,16 +26,21 @@ struct TexteTrame {
     float contour = 0;  // épaisseur du contour en pixels logiques : le texte commence à (contour, contour)
 };
 
+// Les faces que le jeu donne au démarrage, en fichiers relatifs à la racine des ressources (ou
+// absolus) : l'ordinaire et la grasse des étiquettes et des boutons qui n'en demandent pas d'autre,
+// et les faces de secours, pour les caractères qu'une face n'a pas : chacun est mesuré et tramé de
+// la face de secours de même graisse, à la même taille, sur la même ligne de base, dans la même
+// couleur et le même contour. Sans secours, chaque caractère reste à sa face.
+struct FacesTexte {
+    std::string reguliere, grasse;
+    std::string secours_reguliere, secours_grasse;
+};
+
 class Polices {
 public:
-    // Les deux faces du jeu, relatives à la racine des ressources.
-    static constexpr const char* REGULIERE = "fonts/Andika-Regular.ttf";
-    static constexpr const char* GRASSE = "fonts/Andika-Bold.ttf";
-    // Les faces de secours (DejaVu Sans), pour les caractères qu'une face n'a pas (▶, ◀…) : chacun
-    // est mesuré et tramé de la face de secours de même graisse, à la même taille, sur la même
-    // ligne de base, dans la même couleur et le même contour.
-    static constexpr const char* SECOURS_REGULIERE = "fonts/DejaVuSans.ttf";
-    static constexpr const char* SECOURS_GRASSE = "fonts/DejaVuSans-Bold.ttf";
+    // Avant de construire la première étiquette ou le premier bouton.
+    static void definir_faces(FacesTexte f);
+    static const FacesTexte& faces();
 
     // La fonte d'un fichier (relatif aux ressources ou absolu) à une taille en pixels, avec un contour
     // éventuel ; chargée au premier appel. nullptr (et un avertissement, une seule fois) si elle manque.
@@ -59,7 +64,7 @@ public:
     // Pixels des textes gardés.
     static long long pixels_trames();
     // Oublie les textes que personne n'a demandés depuis TOURS_SANS_USAGE appels (le rendu l'appelle
-    // toutes les 60 images : une dizaine de secondes) ; une étiquette montrée garde sa texture, seul
+    // toutes les 60 images qu'il dessine : une dizaine de secondes) ; une étiquette montrée garde sa texture, seul
     // le cache s'en défait.
     static void oublier_les_anciennes();
     static constexpr std::uint64_t TOURS_SANS_USAGE = 10;

@@ -32,6 +32,25 @@ Application* Application::courante() { return g_courante; }
 
 long long Application::temps_ms() { return g_courante ? static_cast<long long>(std::floor(g_courante->_temps_ms)) : 0; }
 
+namespace {
+std::string& titre_donne() {
+    static std::string t;
+    return t;
+}
+}  // namespace
+
+void Application::definir_titre(std::string titre) {
+    if (titre == titre_donne()) return;
+    titre_donne() = std::move(titre);
+    if (g_courante && g_courante->_fenetre) g_courante->_fenetre->definir_titre(titre_donne());
+}
+
+const std::string& Application::titre() { return titre_donne(); }
+
+long long Application::horloge_ms() {
+    return g_courante ? temps_ms() : static_cast<long long>(SDL_GetTicks64());
+}
+
 long long Application::image() { return g_courante ? g_courante->_image : 0; }
 
 void Application::definir_racine(std::unique_ptr<Controle> r) {

@@ -37,6 +37,11 @@ public:
     static Application* courante();
     // Millisecondes écoulées depuis le début (horloge monotone ; virtuelle sous harnais) ; 0 sans application.
     static long long temps_ms();
+    // Le titre de la fenêtre, donné par le jeu au démarrage (il suit aussi dans une fenêtre ouverte).
+    static void definir_titre(std::string titre);
+    static const std::string& titre();
+    // Le temps de l'application quand il y en a une, sinon l'horloge monotone du système (ms).
+    static long long horloge_ms();
     // Numéro de l'image en cours ; 0 sans application.
     static long long image();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "moteur/systeme/application.h"
 
@@ -21,7 +22,27 @@ BoutonSouris bouton_sdl(Uint8 b) {
         default: return BoutonSouris::Aucun;
     }
 }
+
+// Les touches nommées, hors lettres (qui se suivent dans les deux codes).
+constexpr std::pair<SDL_Keycode, Touche> TOUCHES[] = {
+    {SDLK_ESCAPE, Touche::Echap}, {SDLK_RETURN, Touche::Entree}, {SDLK_KP_ENTER, Touche::Entree},
+    {SDLK_SPACE, Touche::Espace}, {SDLK_TAB, Touche::Tab},       {SDLK_F11, Touche::F11},
+};
 }  // namespace
+
+Touche touche_du_systeme(std::int32_t code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Touche>(static_cast<int>(Touche::A) + (code - SDLK_a));
+    for (const auto& [k, t] : TOUCHES)
+        if (k == code) return t;
+    return Touche::Autre;
+}
+
+std::int32_t code_du_systeme(Touche t) {
+    if (t >= Touche::A && t <= Touche::Z) return SDLK_a + (static_cast<int>(t) - static_cast<int>(Touche::A));
+    for (const auto& [k, n] : TOUCHES)
+        if (n == t) return k;
+    return SDLK_UNKNOWN;
+}
 
 std::vector<Controle*> Entrees::sous(Vec2 p) const {
     std::vector<Controle*> v;
@@ -98,7 +119,7 @@ void Entrees::traiter_sdl(const SDL_Event& s) {
             }
             if (touche_entree && _avaler_touche_entree) return;  // répétitions de l'Entrée avalée
             e.type = TypeEvenement::Touche;
-            e.touche = k;
+            e.touche = touche_du_systeme(k);
             e.ctrl = (mod & KMOD_CTRL) != 0;
             e.alt = (mod & KMOD_ALT) != 0;
             e.maj = (mod & KMOD_SHIFT) != 0;
@@ -216,7 +237,7 @@ void Entrees::_livrer_touche(Evenement& e) {
         f->livrer(e);
         if (e.gere()) return;
     }
-    if (e.touche == SDLK_TAB && !e.ctrl && !e.alt) {
+    if (e.touche == Touche::Tab && !e.ctrl && !e.alt) {
         const Controle* avant = _focus.get();
         _focus_suivant(e.maj);
         if (_focus.get() != avant) return;

@@ -8,6 +8,10 @@
 union SDL_Event;
 class Application;
 
+// Les codes de touches du système, dans un sens et dans l'autre (le harnais fabrique des touches).
+Touche touche_du_systeme(std::int32_t code);
+std::int32_t code_du_systeme(Touche t);
+
 // Ordre de livraison d'un appui : filtre de l'application, puis contrôles sous le pointeur du
 // plus haut au plus bas (à travers leurs transformations), jusqu'au premier qui le marque géré
 // ou qui l'arrête. Une touche va au contrôle qui a le focus, sinon à l'application.

@@ -14,6 +14,19 @@ enum class TypeEvenement : std::uint8_t {
     Retour,     // la demande de retour du système (bouton retour des téléphones)
 };
 
+// Les touches du clavier, traduites une fois des codes du système : ni les contrôles ni le jeu ne
+// voient ces codes. Les deux Entrée (principale et pavé numérique) sont une seule touche ; une
+// touche sans nom ici arrive comme Autre.
+enum class Touche : std::uint8_t {
+    Autre,
+    Echap,
+    Entree,
+    Espace,
+    Tab,
+    F11,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
+
 // Boutons du pointeur (un doigt compte pour le bouton gauche).
 enum class BoutonSouris : std::uint8_t { Aucun = 0, Gauche = 1, Milieu = 2, Droit = 3 };
 
@@ -24,7 +37,7 @@ struct Evenement {
     BoutonSouris bouton = BoutonSouris::Aucun;
     bool double_clic = false;
     bool tactile = false;     // vient d'un doigt
-    std::int32_t touche = 0;  // SDL_Keycode
+    Touche touche = Touche::Autre;
     bool ctrl = false, alt = false, maj = false;
     bool repetition = false;  // répétition automatique d'une touche tenue
 

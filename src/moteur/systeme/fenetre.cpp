@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "moteur/systeme/application.h"
+
 namespace {
 
 // Sans écran, SDL se rabat sur un pilote qui ne montre rien : le jeu tournerait invisible jusqu'à ce
@@ -64,6 +66,10 @@ bool x11_sans_dri(SDL_Window* w) {
 
 }  // namespace
 
+void Fenetre::definir_titre(const std::string& titre) {
+    if (_fenetre) SDL_SetWindowTitle(_fenetre, titre.c_str());
+}
+
 Fenetre::~Fenetre() {
     if (_fleche) SDL_FreeCursor(_fleche);
     if (_main) SDL_FreeCursor(_main);
@@ -73,7 +79,8 @@ Fenetre::~Fenetre() {
 
 bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
     if (ecran_absent(erreur)) return false;
-    _fenetre = SDL_CreateWindow(o.titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.largeur, o.hauteur,
+    const std::string& titre = o.titre.empty() ? Application::titre() : o.titre;
+    _fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.largeur, o.hauteur,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_fenetre) {
         erreur = std::string("Fenêtre impossible : ") + SDL_GetError();

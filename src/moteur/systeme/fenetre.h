@@ -9,7 +9,7 @@ struct SDL_Renderer;
 struct SDL_Cursor;
 
 struct OptionsFenetre {
-    std::string titre = "Tirlivane";
+    std::string titre;  // vide : celui de l'application (Application::definir_titre)
     int largeur = 1280, hauteur = 720;  // en points de l'écran
     bool synchro_verticale = true;
 };
@@ -34,6 +34,7 @@ public:
     void basculer_plein_ecran();
     bool plein_ecran() const;
     void definir_curseur(Curseur c);
+    void definir_titre(const std::string& titre);
     // Le rendu dit attendre l'écran (la boucle vérifie qu'il le fait : voir Cadence).
     bool synchro_verticale() const { return _synchro; }
     // Le rafraîchissement de l'écran de la fenêtre, en Hz ; 0 s'il ne le dit pas.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "moteur/systeme/entrees.h"
 #include "moteur/systeme/plateforme.h"
 
 Harnais::Harnais(int largeur, int hauteur, double pas) : _pas(pas > 0 ? pas : PAS) {
@@ -127,12 +128,12 @@ void Harnais::toucher(Vec2 p) {
     injecter(e);
 }
 
-void Harnais::touche(int code, bool ctrl, bool repetition, bool alt, bool maj) {
+void Harnais::touche(Touche t, bool ctrl, bool repetition, bool alt, bool maj) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;
     e.key.repeat = repetition ? 1 : 0;
-    e.key.keysym.sym = code;
+    e.key.keysym.sym = code_du_systeme(t);
     e.key.keysym.mod = static_cast<Uint16>((ctrl ? KMOD_LCTRL : 0) | (alt ? KMOD_LALT : 0) | (maj ? KMOD_LSHIFT : 0));
     injecter(e);
     e.type = SDL_KEYUP;
@@ -140,7 +141,17 @@ void Harnais::touche(int code, bool ctrl, bool repetition, bool alt, bool maj) {
     injecter(e);
 }
 
-void Harnais::retour() { touche(SDLK_AC_BACK); }
+void Harnais::retour() {
+    // Le retour des téléphones n'est pas une touche pour le jeu : il arrive en demande de retour.
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    injecter(e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    injecter(e);
+}
 
 void Harnais::sortir() {
     SDL_Event e{};

@@ -78,7 +78,7 @@ public:
 
     // Un doigt posé puis levé.
     void toucher(Vec2 p);
-    void touche(int code_sdl, bool ctrl = false, bool repetition = false, bool alt = false, bool maj = false);
+    void touche(Touche t, bool ctrl = false, bool repetition = false, bool alt = false, bool maj = false);
     void retour();
     // Le pointeur quitte la fenêtre.
     void sortir();
