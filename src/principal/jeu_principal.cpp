@@ -48,8 +48,9 @@ void JeuPrincipal::_rattache() {
 
 void JeuPrincipal::_demarrer() {
     Application* app = Application::courante();
-    // 1. Un tirage différent à chaque partie.
-    Hasard::graine_horloge();
+    // 1. Un tirage différent à chaque partie ; sous le harnais, la graine de l'essai (ou celle du
+    //    départ) reste, pour que les aperçus et les essais se refassent à l'identique.
+    if (!Plateforme::harnais_actif()) Hasard::graine_horloge();
     // 2. Le retour du système ne quitte plus de lui-même : c'est nous qui décidons.
     if (app) {
         app->demande_retour = [this] { _demande_retour(); };
