@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "moteur/systeme/cadence.h"
+#include "moteur/systeme/journal.h"
 #include "moteur/systeme/plateforme.h"
 
 namespace {
@@ -174,6 +175,7 @@ void Application::_dessiner() {
 }
 
 int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre& options) {
+    Journal::recueillir_sdl();  // un pilote de son ou de rendu qui se dérobe se lit dans le journal
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // le jeu décide de ce que fait le retour
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");        // les doigts sont traduits ici, une fois
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
