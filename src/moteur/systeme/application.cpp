@@ -88,8 +88,20 @@ void Application::basculer_plein_ecran() {
     if (_fenetre) {
         _fenetre->basculer_plein_ecran();
         _plein_ecran = _fenetre->plein_ecran();
+        _relectures_taille = {_temps_ms + 500, _temps_ms + 1500};
+        _relire_sortie();
     } else {
         _plein_ecran = !_plein_ecran;
+    }
+}
+
+void Application::_relire_sortie() {
+    if (!_fenetre) return;
+    int l = 0, h = 0;
+    _fenetre->taille_sortie(l, h);
+    if (l > 0 && h > 0 && (l != _sortie_l || h != _sortie_h)) {
+        definir_taille_sortie(l, h);
+        _redessiner = true;
     }
 }
 
@@ -224,6 +236,15 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) traiter(e);
                 if (_quitte) break;
+                if (!_relectures_taille.empty() && _temps_ms >= _relectures_taille.front()) {
+                    _relectures_taille.erase(_relectures_taille.begin());
+                    if (fenetre.accorder_taille()) {
+                        _plein_ecran = fenetre.plein_ecran();
+                        SDL_PumpEvents();
+                        while (SDL_PollEvent(&e)) traiter(e);
+                    }
+                    _relire_sortie();
+                }
                 if (_ecran_change) {
                     cadence.definir(fenetre.frequence(), fenetre.synchro_verticale());
                     _ecran_change = false;

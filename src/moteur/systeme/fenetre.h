@@ -33,6 +33,9 @@ public:
     // Bureau plein écran à la résolution du bureau, ou retour à la fenêtre.
     void basculer_plein_ecran();
     bool plein_ecran() const;
+    // Accorde l'idée que SDL se fait de la taille à celle que la fenêtre a vraiment (un plein écran
+    // refusé par le système, ou sans gestionnaire de fenêtres) ; vrai si elle a dû changer.
+    bool accorder_taille();
     void definir_curseur(Curseur c);
     // Le rendu dit attendre l'écran (la boucle vérifie qu'il le fait : voir Cadence).
     bool synchro_verticale() const { return _synchro; }
