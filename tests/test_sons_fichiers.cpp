@@ -37,7 +37,9 @@ TEST(SonsFichiers, EffetsCourtsDouxEtSansClic) {
         EXPECT_EQ(f->frequence(), Mixeur::FREQUENCE) << e;
         EXPECT_LE(f->longueur(), 2 * Mixeur::FREQUENCE) << e;
         const std::vector<float>& t = f->trames();
-        EXPECT_NEAR(crete_dbfs(t), -3, 1.0) << e;
+        // Réglés sur leur intensité perçue : la crête varie d'un effet à l'autre, sans jamais saturer.
+        EXPECT_LE(crete_dbfs(t), -1) << e;
+        EXPECT_GE(crete_dbfs(t), -20) << e;
         // Commence et finit dans le silence.
         EXPECT_LT(std::fabs(t.front()), 0.005f) << e;
         EXPECT_LT(std::fabs(t.back()), 0.005f) << e;
