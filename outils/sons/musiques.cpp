@@ -216,14 +216,8 @@ Morceau menu() {
     m.batterie = {"k.......k.......", "....s.......s...", "h.h.h.h.h.h.h.h."};
     m.batterie_relance = {"k.......k.k.....", "....s.......s.ss", "h.h.h.h.h.h.h.h."};
     m.accords_b = {"Am", "F", "C", "G", "Am", "F", "Dm G", "C"};
-    m.melodie_b = {"E5 - - - A5 - - -",
-                   "F5 - - - C5 - - -",
-                   "E5 - G5 - - - E5 -",
-                   "D5 - - - - - . .",
-                   "C5 - E5 - A5 - G5 -",
-                   "F5 - A5 - C6 - A5 -",
-                   "G5 - F5 - D5 - B4 -",
-                   "C5 - - - - - . ."};
+    m.melodie_b = {"E5 - - - A5 - - -", "F5 - - - C5 - - -", "E5 - G5 - - - E5 -", "D5 - - - - - . .",
+                   "C5 - E5 - A5 - G5 -", "F5 - A5 - C6 - A5 -", "G5 - F5 - D5 - B4 -", "C5 - - - - - . ."};
     m.lead = lead(0.5, 2200, 0.1);
     return m;
 }
@@ -244,14 +238,8 @@ Morceau bibliotheque() {
     m.vol_arpege = 0.09;
     m.nappe = true;
     m.accords_b = {"Bb", "F", "Gm", "C", "Dm", "Bb", "Gm C", "F"};
-    m.melodie_b = {"D5 - - - F5 - - -",
-                   "C5 - - - A4 - - -",
-                   "Bb4 - D5 - G5 - - -",
-                   "E5 - - - - - . .",
-                   "F5 - - - A5 - - -",
-                   "D5 - F5 - Bb5 - - -",
-                   "G5 - F5 - E5 - C5 -",
-                   "F5 - - - - - . ."};
+    m.melodie_b = {"D5 - - - F5 - - -", "C5 - - - A4 - - -", "Bb4 - D5 - G5 - - -", "E5 - - - - - . .",
+                   "F5 - - - A5 - - -", "D5 - F5 - Bb5 - - -", "G5 - F5 - E5 - C5 -", "F5 - - - - - . ."};
     m.lead = lead(0.5, 1400, 0.12);
     return m;
 }
@@ -272,14 +260,8 @@ Morceau jardin() {
     m.batterie_relance = {"k.......k.......", "....s.......s.s.", "h.h.h.h.h.h.hhhh"};
     m.vol_batterie = 0.8;
     m.accords_b = {"Em", "C", "G", "D", "Em", "Am", "C D", "G"};
-    m.melodie_b = {"B5 . G5 . E5 . G5 .",
-                   "E5 . G5 . C6 . B5 .",
-                   "D5 . G5 . B5 . D6 .",
-                   "A5 - - . F#5 . . .",
-                   "G5 . B5 . E6 . D6 .",
-                   "C6 . A5 . E5 . A5 .",
-                   "G5 . E5 . F#5 . A5 .",
-                   "G5 - - . . . . ."};
+    m.melodie_b = {"B5 . G5 . E5 . G5 .", "E5 . G5 . C6 . B5 .", "D5 . G5 . B5 . D6 .", "A5 - - . F#5 . . .",
+                   "G5 . B5 . E6 . D6 .", "C6 . A5 . E5 . A5 .", "G5 . E5 . F#5 . A5 .", "G5 - - . . . . ."};
     m.lead = lead(0.25, 2000, 0.0);
     return m;
 }
@@ -301,14 +283,8 @@ Morceau foret() {
     m.echo_temps = 0.75;
     m.echo_gain = 0.35;
     m.accords_b = {"F", "C", "Dm", "E", "F", "G", "Am", "E"};
-    m.melodie_b = {"A4 - - - C5 - F5 -",
-                   "E5 - - - G5 - - -",
-                   "F5 - E5 - D5 - A4 -",
-                   "G#4 - - - B4 - - -",
-                   "C5 - - - F5 - A5 -",
-                   "G5 - - - D5 - B4 -",
-                   "C5 - E5 - A5 - E5 -",
-                   "E5 - - - - - . ."};
+    m.melodie_b = {"A4 - - - C5 - F5 -", "E5 - - - G5 - - -", "F5 - E5 - D5 - A4 -", "G#4 - - - B4 - - -",
+                   "C5 - - - F5 - A5 -", "G5 - - - D5 - B4 -", "C5 - E5 - A5 - E5 -", "E5 - - - - - . ."};
     m.lead = lead(0.5, 1600, 0.14);
     return m;
 }
@@ -330,14 +306,8 @@ Morceau tour() {
     m.batterie = {"k.......k.......", "....s.......s..s", "h.h.h.h.h.h.h.h."};
     m.batterie_relance = {"k.......k.......", "....s.......ssss", "h.h.h.h.h.h.h.h."};
     m.accords_b = {"Bm", "G", "D", "A", "Bm", "G", "Em A", "D"};
-    m.melodie_b = {"F#5 - - - B5 - - -",
-                   "G5 - - - D5 - - -",
-                   "F#5 - A5 - D6 - - -",
-                   "C#6 - - - A5 - - -",
-                   "B5 - A5 - F#5 - D5 -",
-                   "G5 - B5 - D6 - B5 -",
-                   "E5 - G5 - A5 - C#6 -",
-                   "D6 - - - - - . ."};
+    m.melodie_b = {"F#5 - - - B5 - - -", "G5 - - - D5 - - -", "F#5 - A5 - D6 - - -", "C#6 - - - A5 - - -",
+                   "B5 - A5 - F#5 - D5 -", "G5 - B5 - D6 - B5 -", "E5 - G5 - A5 - C#6 -", "D6 - - - - - . ."};
     m.lead = lead(0.4, 2400, 0.08);
     return m;
 }
