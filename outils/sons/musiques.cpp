@@ -163,12 +163,12 @@ Piste composer(const Morceau& m) {
             const double vol_arpege = m.vol_arpege * (s.jeu == Jeu::Reprise ? 0.8 : 1.0);
             if (!calme)
                 parcourir_croches(jetons(m.arpege), [&](int k, int longueur, const std::string& c) {
-                const Accord a = accord_a(accords, k);
-                const int d = degre(a, c[0]);
-                if (d < 0) return;
-                const Note n{t0 + k * croche, longueur * croche * 0.8, 60.0 + a.racine + d, vol_arpege, 0.35};
-                jouer_avec_echo(p, n, arp, m, temps);
-            });
+                    const Accord a = accord_a(accords, k);
+                    const int d = degre(a, c[0]);
+                    if (d < 0) return;
+                    const Note n{t0 + k * croche, longueur * croche * 0.8, 60.0 + a.racine + d, vol_arpege, 0.35};
+                    jouer_avec_echo(p, n, arp, m, temps);
+                });
             if (m.nappe || calme) {
                 const std::vector<std::string> liste = jetons(accords);
                 const double part = mesure / liste.size();
