@@ -238,7 +238,7 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 if (_quitte) break;
                 if (!_relectures_taille.empty() && _temps_ms >= _relectures_taille.front()) {
                     _relectures_taille.erase(_relectures_taille.begin());
-                    if (fenetre.accorder_taille()) {
+                    if (fenetre.accorder_taille(_relectures_taille.empty())) {
                         _plein_ecran = fenetre.plein_ecran();
                         SDL_PumpEvents();
                         while (SDL_PollEvent(&e)) traiter(e);

@@ -170,13 +170,17 @@ void Fenetre::basculer_plein_ecran() {
     SDL_SetWindowFullscreen(_fenetre, plein_ecran() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool Fenetre::accorder_taille() {
+bool Fenetre::accorder_taille(bool renoncer_plein_ecran) {
     int l = 0, h = 0, crue_l = 0, crue_h = 0;
     if (!_fenetre || !taille_x11(_fenetre, l, h)) return false;
     SDL_GetWindowSize(_fenetre, &crue_l, &crue_h);
     if (l == crue_l && h == crue_h) return false;
-    // Le plein écran n'a pas eu lieu : on revient à la fenêtre telle qu'elle est restée.
-    if (plein_ecran()) SDL_SetWindowFullscreen(_fenetre, 0);
+    // Le plein écran n'a pas eu lieu : on revient à la fenêtre telle qu'elle est restée. Un
+    // gestionnaire de fenêtres lent peut encore l'accorder : seule la dernière relecture y renonce.
+    if (plein_ecran()) {
+        if (!renoncer_plein_ecran) return false;
+        SDL_SetWindowFullscreen(_fenetre, 0);
+    }
     SDL_SetWindowSize(_fenetre, l, h);
     return true;
 }

@@ -34,8 +34,9 @@ public:
     void basculer_plein_ecran();
     bool plein_ecran() const;
     // Accorde l'idée que SDL se fait de la taille à celle que la fenêtre a vraiment (un plein écran
-    // refusé par le système, ou sans gestionnaire de fenêtres) ; vrai si elle a dû changer.
-    bool accorder_taille();
+    // refusé par le système, ou sans gestionnaire de fenêtres) ; vrai si elle a dû changer. Un plein
+    // écran que la fenêtre n'a pas (encore) pris n'est abandonné que si on y renonce.
+    bool accorder_taille(bool renoncer_plein_ecran);
     void definir_curseur(Curseur c);
     // Le rendu dit attendre l'écran (la boucle vérifie qu'il le fait : voir Cadence).
     bool synchro_verticale() const { return _synchro; }
