@@ -299,6 +299,33 @@ TEST(Lettres, LaLigneSeRemplitPuisMontreLeMot) {
     EXPECT_EQ(reponse(p)->texte().back().couleur, MUET);
 }
 
+// Le mot fini montre sa tabulation comme une espace, pas comme la boîte d'un glyphe absent : sur la
+// ligne de réponse, autant d'encre que pour le même mot écrit avec une espace (à l'arrondi près des
+// positions, une espace séparant deux mots quand la tabulation reste dans le sien).
+TEST(Lettres, UneTabulationDuMotSeDessineCommeUneEspace) {
+    const auto encre_gagnee = [](const std::string& mot) {
+        Partie p("=== lettres\nmot: " + mot + "\n");
+        p.h.definir_dessin(true);
+        p.attendre(1.0);
+        for (const char* l : {"a", "b", "c", "d"}) EXPECT_TRUE(p.presser(libre(p, l))) << l;
+        p.attendre(2.5);  // les étincelles sont retombées
+        EXPECT_EQ(p.gagne, 1);
+        const Rect r = reponse(p)->rect_global();
+        const ImageRGBA image = p.h.capture();
+        const std::uint32_t fond = image.pixel_rgba(static_cast<int>(r.x), static_cast<int>(r.y));
+        int encre = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.l); ++x) encre += image.pixel_rgba(x, y) != fond;
+        return encre;
+    };
+    const int espace = encre_gagnee("ab cd");
+    ASSERT_GT(espace, 500);
+    for (const char* blanc : {"\t", "\v", "\f"}) {
+        const int autre = encre_gagnee(std::string("ab") + blanc + "cd");
+        EXPECT_NEAR(autre, espace, espace / 50) << static_cast<int>(blanc[0]);
+    }
+}
+
 TEST(Lettres, LaCasseEtLesAccentsComptent) {
     struct Cas {
         std::string mot, en_plus;

@@ -338,6 +338,49 @@ TEST(Memoire, CartesFaceCacheeEcartsEtConsigne) {
     EXPECT_EQ(carre->label->texte_brut(), "carré");
 }
 
+// Une carte qui se retourne ne déplace rien : toutes les cartes ont dès le départ la taille de la
+// plus grande face du jeu, qu'on les retourne une à une, par paires manquées ou trouvées.
+TEST(Memoire, LesCartesNeBougentPasQuandOnLesRetourne) {
+    Hasard::graine(5);
+    Partie p("=== memoire\nfamille: ortho\npaire: a | hip/po/po/ta/me\npaire: chat | cro/co/di/le\n"
+             "paire: pie | rond-rouge\npaire: o | ours\n");
+    p.attendre(1.0);
+    const auto rects = [&] {
+        // La place donnée par la mise en page (l'échelle d'un appui ou d'un retournement n'y est pas).
+        std::vector<Rect> r{memoire(p).grille->rect()};
+        for (Tuile* t : p.tuiles()) r.push_back(t->rect());
+        return r;
+    };
+    const std::vector<Rect> depart = rects();
+    ASSERT_EQ(depart.size(), 9u);
+    for (const Rect& r : std::vector<Rect>(depart.begin() + 1, depart.end())) {
+        EXPECT_FLOAT_EQ(r.l, depart[1].l);
+        EXPECT_FLOAT_EQ(r.h, depart[1].h);
+    }
+    // Chaque carte une fois montrée avec une carte d'une autre paire, puis chaque paire trouvée.
+    const auto suivre = [&](double secondes) {
+        for (int i = 0; i < static_cast<int>(secondes * 60); ++i) {
+            p.h.avancer(1);
+            ASSERT_EQ(rects(), depart) << "image " << i;
+        }
+    };
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(p.presser(cartes(p, k)[0]));
+        ASSERT_TRUE(p.presser(cartes(p, (k + 1) % 4)[1]));
+        suivre(1.4);
+    }
+    for (int k = 0; k < 4; ++k) {
+        Tuile* a = cartes(p, k)[0];
+        retourner_paire(p, k);
+        suivre(0.5);
+        // La face la plus large tient dans sa carte.
+        if (a->label) {
+            EXPECT_LE(a->label->rect().l, a->rect().l - 2 * 22) << a->texte;
+        }
+    }
+    EXPECT_TRUE(memoire(p).fini);
+}
+
 TEST(Memoire, EssaiManqueBloqueUnQuartDeSecondeDePlusSansFaute) {
     Partie p(MEMOIRE, 0.001);
     p.attendre(1.0);

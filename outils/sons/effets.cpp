@@ -4,7 +4,11 @@
 #include <cmath>
 
 namespace {
-constexpr double CRETE_EFFETS_DBFS = -3.0;
+constexpr double INTENSITE_EFFETS_LUFS = -20.0;
+// L'erreur, 5 LU sous les autres : on l'entend sans qu'elle gronde.
+constexpr double INTENSITE_ERREUR_LUFS = -25.0;
+// Un effet court a beaucoup de crête pour peu d'intensité : il ne dépasse jamais ceci.
+constexpr double CRETE_MAX_EFFETS_DBFS = -1.0;
 
 struct Partiel {
     double rapport;  // de la fondamentale
@@ -18,12 +22,16 @@ void cloche(Piste& p, double t, double midi, double volume, const std::vector<Pa
     const double f0 = frequence_midi(midi);
     const long long debut = std::llround(t * FREQ);
     const int n = static_cast<int>(duree * FREQ);
+    // Chaque note finit par une courte relâche : coupée quand elle sonne encore, elle claquerait.
+    const double relache = std::min(0.05, duree / 3);
     for (const Partiel& pa : partiels) {
         if (f0 * pa.rapport > 15000) continue;
         const double w = 2 * PI * f0 * pa.rapport / FREQ;
         for (int i = 0; i < n; ++i) {
             const double s = static_cast<double>(i) / FREQ;
-            double env = std::min(1.0, s / 0.003) * std::exp(-s / pa.tau);
+            // Une attaque en cosinus : un coin dans l'enveloppe d'une note aiguë s'entendrait en clic.
+            double env = (s < 0.006 ? 0.5 - 0.5 * std::cos(PI * s / 0.006) : 1.0) * std::exp(-s / pa.tau);
+            if (s > duree - relache) env *= 0.5 + 0.5 * std::cos(PI * (s - duree + relache) / relache);
             if (tremolo_hz > 0) env *= 0.85 + 0.15 * std::cos(2 * PI * tremolo_hz * s);
             const float v = static_cast<float>(volume * pa.amplitude * env * std::sin(w * i));
             p.ajouter(debut + i, v, v);
@@ -63,10 +71,35 @@ void froissement(Piste& p, double t, double f1, double f2, double q, double volu
     }
 }
 
-Piste finir(Piste p, double fondu_sortie) {
+// L'intensité perçue la plus forte sur 400 ms (EBU R128, « momentanée »), en LUFS : la pondération K
+// (ses deux filtres à 48 kHz), puis la moyenne des carrés sur chaque fenêtre, de 10 ms en 10 ms.
+double intensite_max(const Piste& p) {
+    std::vector<float> m = p.mono();
+    m.resize(m.size() + static_cast<size_t>(0.4 * FREQ), 0.0f);  // le son entier tient dans une fenêtre
+    Biquad plateau, coupe;
+    plateau.b0 = 1.53512485958697, plateau.b1 = -2.69169618940638, plateau.b2 = 1.19839281085285;
+    plateau.a1 = -1.69065929318241, plateau.a2 = 0.73248077421585;
+    coupe.b0 = 1, coupe.b1 = -2, coupe.b2 = 1, coupe.a1 = -1.99004745483398, coupe.a2 = 0.99007225036621;
+    std::vector<double> cumul(m.size() + 1, 0.0);
+    for (size_t i = 0; i < m.size(); ++i) {
+        const double y = coupe.traiter(plateau.traiter(m[i]));
+        cumul[i + 1] = cumul[i] + y * y;
+    }
+    const size_t fenetre = static_cast<size_t>(0.4 * FREQ), pas = static_cast<size_t>(0.01 * FREQ);
+    double meilleure = 0;
+    for (size_t fin = fenetre; fin < cumul.size(); fin += pas)
+        meilleure = std::max(meilleure, (cumul[fin] - cumul[fin - fenetre]) / static_cast<double>(fenetre));
+    return -0.691 + 10 * std::log10(std::max(meilleure, 1e-12));
+}
+
+// Tous les effets à la même intensité perçue (la plus forte sur 400 ms), l'erreur plus bas : sur un
+// casque comme sur le haut-parleur d'une tablette, aucun ne couvre les autres.
+Piste finir(Piste p, double fondu_sortie, double intensite_lufs = INTENSITE_EFFETS_LUFS) {
     p.rogner_fin(-60);
     p.adoucir_bords(0.002, fondu_sortie);
-    p.normaliser(CRETE_EFFETS_DBFS);
+    const double gain = std::pow(10.0, (intensite_lufs - intensite_max(p)) / 20.0);
+    for (float& v : p.donnees) v = static_cast<float>(v * gain);
+    if (p.crete() > std::pow(10.0, CRETE_MAX_EFFETS_DBFS / 20.0)) p.normaliser(CRETE_MAX_EFFETS_DBFS);
     p.precede_de_silence(0.0015);
     return p;
 }
@@ -75,23 +108,26 @@ const std::vector<Partiel> CLOCHE_CLAIRE = {{1, 1.0, 0.22}, {2, 0.45, 0.10}, {3,
 const std::vector<Partiel> CLOCHE_DOUCE = {{1, 1.0, 0.25}, {2, 0.25, 0.08}, {3, 0.08, 0.05}};
 
 Piste clic() {
-    Piste p(0.08, false);
-    balayage(p, 0, 1700, 900, 0.006, 0.8, 0.010, 0.08);
-    balayage(p, 0, 520, 380, 0.01, 0.35, 0.014, 0.08);
-    return finir(p, 0.02);
+    // Un petit « toc » de bois : assez de corps pour s'entendre à côté des autres effets.
+    Piste p(0.12, false);
+    balayage(p, 0, 1700, 900, 0.006, 0.8, 0.022, 0.12);
+    balayage(p, 0, 520, 380, 0.01, 0.5, 0.035, 0.12);
+    return finir(p, 0.03);
 }
 
 Piste erreur() {
-    // « bo-boum » : deux notes graves et rondes qui descendent, sans rien d'agressif.
-    Piste p(0.55, false);
-    Timbre t = timbre(Forme::Triangle, 900, 0.012, 0.12, 0.6, 0.08);
-    jouer_note(p, Note{0.0, 0.12, 62, 0.8, 0}, t);  // D4
+    // « oh-oh » : deux notes douces qui descendent, une octave plus haut qu'un grondement, avec assez
+    // d'harmoniques pour passer par le petit haut-parleur d'une tablette ; rien d'agressif.
+    Piste p(0.6, false);
+    Timbre t = timbre(Forme::Triangle, 2600, 0.015, 0.12, 0.6, 0.08);
+    t.glisse = -0.6;
+    t.glisse_tau = 0.04;
+    jouer_note(p, Note{0.0, 0.12, 74, 0.7, 0}, t);  // D5
     t.relache = 0.18;
-    jouer_note(p, Note{0.16, 0.16, 57, 0.9, 0}, t);  // A3
-    Timbre corps = t;
-    corps.forme = Forme::Sinus;
-    jouer_note(p, Note{0.16, 0.16, 45, 0.25, 0}, corps);
-    return finir(p, 0.08);
+    jouer_note(p, Note{0.16, 0.18, 69, 0.8, 0}, t);  // A4
+    Timbre corps = timbre(Forme::Carre, 1400, 0.02, 0.15, 0.5, 0.18, 0.5);
+    jouer_note(p, Note{0.16, 0.18, 57, 0.18, 0}, corps);  // A3, sourd, qui donne du rond
+    return finir(p, 0.08, INTENSITE_ERREUR_LUFS);
 }
 
 Piste bonne() {
@@ -140,10 +176,11 @@ Piste bravo() {
 }
 
 Piste etoile() {
-    // Une scintillation : trois notes aiguës en cascade, un peu de trémolo.
+    // Une scintillation : trois notes aiguës en cascade (do, sol, do), un peu de trémolo ; assez bas
+    // pour que rien ne siffle au-dessus de 8 kHz.
     Piste p(0.7, false);
     const std::vector<Partiel> brillant = {{1, 1.0, 0.2}, {2, 0.2, 0.06}};
-    const double notes[] = {88, 95, 100};
+    const double notes[] = {84, 91, 96};
     for (int i = 0; i < 3; ++i) cloche(p, 0.05 * i, notes[i], 0.55 - 0.1 * i, brillant, 0.6, 11);
     return finir(p, 0.12);
 }

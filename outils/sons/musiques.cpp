@@ -6,15 +6,21 @@
 #include <sstream>
 
 namespace {
-constexpr double CRETE_MUSIQUE_DBFS = -6.0;
+// Trois décibels sous les premières musiques : les effets, réglés sur leur intensité perçue, ont
+// baissé d'autant et doivent rester au-dessus de la musique.
+constexpr double CRETE_MUSIQUE_DBFS = -9.0;
 // Les morceaux calmes ont peu de crêtes : sans plafond d'intensité ils sonneraient plus fort que les autres.
-constexpr double EFFICACE_MAX_DBFS = -19.0;
+constexpr double EFFICACE_MAX_DBFS = -22.0;
 
 struct Morceau {
     std::string nom;
     double tempo;                       // noires par minute
     std::vector<std::string> accords;   // une mesure de 4 temps chacun, « C », « Am D »…
     std::vector<std::string> melodie;   // une mesure chacune : 8 croches, note, « - » tenue, « . » silence
+    // La seconde partie, jouée deux fois après la première : calme (sans batterie, la mélodie une
+    // octave plus bas sur une nappe), puis qui reprend des forces vers le retour au début.
+    std::vector<std::string> accords_b;
+    std::vector<std::string> melodie_b;
     std::string basse;                  // 8 croches : R racine, T tierce, F quinte, O octave
     std::string arpege;                 // 8 croches : 1 3 5 8, d (dixième), q (douzième)
     std::vector<std::string> batterie;  // voies de 16 doubles croches : k s h w
@@ -102,48 +108,85 @@ void batterie(Piste& p, const std::vector<std::string>& voies, double debut, dou
         }
 }
 
+// Comment une section est jouée : tout l'orchestre, ou la partie calme et sa reprise.
+enum class Jeu { Plein, Calme, Reprise };
+
+struct Section {
+    const std::vector<std::string>* accords;
+    const std::vector<std::string>* melodie;
+    Jeu jeu;
+};
+
 Piste composer(const Morceau& m) {
     const double temps = 60.0 / m.tempo;
     const double croche = temps / 2;
     const double mesure = 4 * temps;
-    Piste p(m.melodie.size() * mesure, true);
+    const std::vector<Section> plan = {{&m.accords, &m.melodie, Jeu::Plein},
+                                       {&m.accords_b, &m.melodie_b, Jeu::Calme},
+                                       {&m.accords_b, &m.melodie_b, Jeu::Reprise}};
+    std::size_t mesures = 0;
+    for (const Section& s : plan) mesures += s.melodie->size();
+    Piste p(mesures * mesure, true);
     const Timbre basse = timbre(Forme::Triangle, 1500, 0.005, 0.3, 0.8, 0.05);
     const Timbre arp = timbre(Forme::Carre, 2400, 0.003, 0.08, 0.3, 0.05, 0.25);
     const Timbre nappe = timbre(Forme::Triangle, 1200, 0.35, 1.0, 0.8, 0.4);
-    for (size_t b = 0; b < m.melodie.size(); ++b) {
-        const double t0 = b * mesure;
-        const std::string& accords = m.accords[b % m.accords.size()];
-        parcourir_croches(jetons(m.melodie[b]), [&](int k, int longueur, const std::string& nom) {
-            const int midi = midi_de_nom(nom);
-            if (midi < 0) return;
-            const Note n{t0 + k * croche, longueur * croche - 0.03, static_cast<double>(midi), 0.32, -0.2};
-            jouer_avec_echo(p, n, m.lead, m, temps);
-        });
-        parcourir_croches(jetons(m.basse), [&](int k, int longueur, const std::string& c) {
-            const Accord a = accord_a(accords, k);
-            int racine = 36 + a.racine;
-            if (racine < 40) racine += 12;
-            const int d = degre(a, c[0]);
-            if (d >= 0) jouer_note(p, Note{t0 + k * croche, longueur * croche - 0.02, racine + d + 0.0, 0.38, 0}, basse);
-        });
-        parcourir_croches(jetons(m.arpege), [&](int k, int longueur, const std::string& c) {
-            const Accord a = accord_a(accords, k);
-            const int d = degre(a, c[0]);
-            if (d < 0) return;
-            const Note n{t0 + k * croche, longueur * croche * 0.8, 60.0 + a.racine + d, m.vol_arpege, 0.35};
-            jouer_avec_echo(p, n, arp, m, temps);
-        });
-        if (m.nappe) {
-            const std::vector<std::string> liste = jetons(accords);
-            const double part = mesure / liste.size();
-            for (size_t i = 0; i < liste.size(); ++i) {
-                const Accord a = lire_accord(liste[i]);
-                for (int d : {0, a.tierce, 7})
-                    jouer_note(p, Note{t0 + i * part, part - 0.2, 60.0 + a.racine + d - 12, 0.07, 0}, nappe);
+    Timbre flute = timbre(Forme::Triangle, 1800, 0.03, 0.4, 0.8, 0.12);
+    flute.vibrato = 0.1;
+    std::size_t b0 = 0;
+    for (const Section& s : plan) {
+        const bool calme = s.jeu == Jeu::Calme;
+        for (std::size_t i = 0; i < s.melodie->size(); ++i) {
+            const std::size_t b = b0 + i;
+            const double t0 = b * mesure;
+            const std::string& accords = (*s.accords)[i % s.accords->size()];
+            parcourir_croches(jetons((*s.melodie)[i]), [&](int k, int longueur, const std::string& nom) {
+                const int midi = midi_de_nom(nom);
+                if (midi < 0) return;
+                Note n{t0 + k * croche, longueur * croche - 0.03, static_cast<double>(midi), 0.32, -0.2};
+                if (calme) {
+                    n.midi -= 12;
+                    n.volume = 0.2;
+                }
+                jouer_avec_echo(p, n, calme ? flute : m.lead, m, temps);
+            });
+            parcourir_croches(jetons(m.basse), [&](int k, int longueur, const std::string& c) {
+                const Accord a = accord_a(accords, k);
+                int racine = 36 + a.racine;
+                if (racine < 40) racine += 12;
+                const int d = degre(a, c[0]);
+                const double vol = calme ? 0.11 : 0.38;
+                if (d >= 0 && (!calme || k == 0))
+                    jouer_note(p, Note{t0 + k * croche, (calme ? 8 : longueur) * croche - 0.02, racine + d + 0.0, vol, 0},
+                               basse);
+            });
+            // La partie calme n'a que sa mélodie, sa nappe et une note de basse par mesure.
+            const double vol_arpege = m.vol_arpege * (s.jeu == Jeu::Reprise ? 0.8 : 1.0);
+            if (!calme)
+                parcourir_croches(jetons(m.arpege), [&](int k, int longueur, const std::string& c) {
+                    const Accord a = accord_a(accords, k);
+                    const int d = degre(a, c[0]);
+                    if (d < 0) return;
+                    const Note n{t0 + k * croche, longueur * croche * 0.8, 60.0 + a.racine + d, vol_arpege, 0.35};
+                    jouer_avec_echo(p, n, arp, m, temps);
+                });
+            if (m.nappe || calme) {
+                const std::vector<std::string> liste = jetons(accords);
+                const double part = mesure / liste.size();
+                for (size_t j = 0; j < liste.size(); ++j) {
+                    const Accord a = lire_accord(liste[j]);
+                    for (int d : {0, a.tierce, 7})
+                        jouer_note(p, Note{t0 + j * part, part - 0.2, 60.0 + a.racine + d - 12, calme ? 0.04 : 0.07, 0},
+                                   nappe);
+                }
             }
+            // La reprise : la batterie revient à mi-voix, sa relance à la dernière mesure.
+            if (calme) continue;
+            const bool relance = (b % 4 == 3 || (s.jeu == Jeu::Reprise && i + 1 == s.melodie->size())) &&
+                                 !m.batterie_relance.empty();
+            const double vol_batterie = m.vol_batterie * (s.jeu == Jeu::Reprise ? 0.6 : 1.0);
+            batterie(p, relance ? m.batterie_relance : m.batterie, t0, temps, vol_batterie);
         }
-        const bool relance = b % 4 == 3 && !m.batterie_relance.empty();
-        batterie(p, relance ? m.batterie_relance : m.batterie, t0, temps, m.vol_batterie);
+        b0 += s.melodie->size();
     }
     p.normaliser(CRETE_MUSIQUE_DBFS);
     const double efficace_db = 20 * std::log10(std::max(p.efficace(), 1e-9));
@@ -172,6 +215,9 @@ Morceau menu() {
     m.arpege = "1 5 8 5 1 5 8 5";
     m.batterie = {"k.......k.......", "....s.......s...", "h.h.h.h.h.h.h.h."};
     m.batterie_relance = {"k.......k.k.....", "....s.......s.ss", "h.h.h.h.h.h.h.h."};
+    m.accords_b = {"Am", "F", "C", "G", "Am", "F", "Dm G", "C"};
+    m.melodie_b = {"E5 - - - A5 - - -", "F5 - - - C5 - - -", "E5 - G5 - - - E5 -", "D5 - - - - - . .",
+                   "C5 - E5 - A5 - G5 -", "F5 - A5 - C6 - A5 -", "G5 - F5 - D5 - B4 -", "C5 - - - - - . ."};
     m.lead = lead(0.5, 2200, 0.1);
     return m;
 }
@@ -191,6 +237,9 @@ Morceau bibliotheque() {
     m.vol_batterie = 0.6;
     m.vol_arpege = 0.09;
     m.nappe = true;
+    m.accords_b = {"Bb", "F", "Gm", "C", "Dm", "Bb", "Gm C", "F"};
+    m.melodie_b = {"D5 - - - F5 - - -", "C5 - - - A4 - - -", "Bb4 - D5 - G5 - - -", "E5 - - - - - . .",
+                   "F5 - - - A5 - - -", "D5 - F5 - Bb5 - - -", "G5 - F5 - E5 - C5 -", "F5 - - - - - . ."};
     m.lead = lead(0.5, 1400, 0.12);
     return m;
 }
@@ -210,6 +259,9 @@ Morceau jardin() {
     m.batterie = {"k.......k.......", "....s.......s...", "h.h.h.h.h.h.h.h.", "......w.......w."};
     m.batterie_relance = {"k.......k.......", "....s.......s.s.", "h.h.h.h.h.h.hhhh"};
     m.vol_batterie = 0.8;
+    m.accords_b = {"Em", "C", "G", "D", "Em", "Am", "C D", "G"};
+    m.melodie_b = {"B5 . G5 . E5 . G5 .", "E5 . G5 . C6 . B5 .", "D5 . G5 . B5 . D6 .", "A5 - - . F#5 . . .",
+                   "G5 . B5 . E6 . D6 .", "C6 . A5 . E5 . A5 .", "G5 . E5 . F#5 . A5 .", "G5 - - . . . . ."};
     m.lead = lead(0.25, 2000, 0.0);
     return m;
 }
@@ -230,6 +282,9 @@ Morceau foret() {
     m.vol_batterie = 0.7;
     m.echo_temps = 0.75;
     m.echo_gain = 0.35;
+    m.accords_b = {"F", "C", "Dm", "E", "F", "G", "Am", "E"};
+    m.melodie_b = {"A4 - - - C5 - F5 -", "E5 - - - G5 - - -", "F5 - E5 - D5 - A4 -", "G#4 - - - B4 - - -",
+                   "C5 - - - F5 - A5 -", "G5 - - - D5 - B4 -", "C5 - E5 - A5 - E5 -", "E5 - - - - - . ."};
     m.lead = lead(0.5, 1600, 0.14);
     return m;
 }
@@ -250,6 +305,9 @@ Morceau tour() {
     m.arpege = "1 5 8 5 1 5 8 5";
     m.batterie = {"k.......k.......", "....s.......s..s", "h.h.h.h.h.h.h.h."};
     m.batterie_relance = {"k.......k.......", "....s.......ssss", "h.h.h.h.h.h.h.h."};
+    m.accords_b = {"Bm", "G", "D", "A", "Bm", "G", "Em A", "D"};
+    m.melodie_b = {"F#5 - - - B5 - - -", "G5 - - - D5 - - -", "F#5 - A5 - D6 - - -", "C#6 - - - A5 - - -",
+                   "B5 - A5 - F#5 - D5 -", "G5 - B5 - D6 - B5 -", "E5 - G5 - A5 - C#6 -", "D6 - - - - - . ."};
     m.lead = lead(0.4, 2400, 0.08);
     return m;
 }

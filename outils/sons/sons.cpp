@@ -9,7 +9,8 @@
 
 namespace {
 constexpr float QUALITE_EFFETS = 0.4f;
-constexpr float QUALITE_MUSIQUE = 0.3f;
+// Une qualité plus basse pour les musiques : le jeu dans le navigateur les télécharge toutes.
+constexpr float QUALITE_MUSIQUE = 0.1f;
 
 // Numéro de série tiré du nom : le même fichier à chaque fabrication.
 uint32_t serie(const std::string& nom) {
@@ -46,10 +47,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = true;
-    // Les effets en mono : la moitié de la place, et ils sont joués au centre.
+    // Tout en mono : la moitié de la place ; les effets sont joués au centre, et les musiques
+    // téléchargées par le jeu dans le navigateur pèsent moins.
     for (const EffetFabrique& e : fabriquer_effets())
         ok = ecrire((dossier / (e.nom + ".ogg")).string(), e.piste.mono(), 1, QUALITE_EFFETS) && ok;
     for (const MusiqueFabriquee& m : fabriquer_musiques())
-        ok = ecrire((dossier / ("musique_" + m.nom + ".ogg")).string(), m.piste.donnees, 2, QUALITE_MUSIQUE) && ok;
+        ok = ecrire((dossier / ("musique_" + m.nom + ".ogg")).string(), m.piste.mono(), 1, QUALITE_MUSIQUE) && ok;
     return ok ? 0 : 1;
 }

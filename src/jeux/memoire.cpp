@@ -48,8 +48,19 @@ void Memoire::lancer() {
                            ECART);
     grille->definir_dim_h(Remplissage::Centre);
     const int taille = std::min(40, taille_pour(textes));
+    std::vector<Tuile*> tuiles;
+    Vec2 carte(190, 110);
     for (std::size_t i : ordre) {
-        Tuile* t = grille->ajouter(tuile(textes[i], taille, Vec2(190, 110)));
+        tuiles.push_back(grille->ajouter(tuile(textes[i], taille, carte)));
+        const Vec2 face = tuiles.back()->taille_min_combinee();
+        carte = Vec2(std::max(carte.x, face.x), std::max(carte.y, face.y));
+    }
+    // Toutes les cartes à la taille de la plus grande face du jeu : une carte qui se retourne ne
+    // pousse pas ses voisines (l'ajusteur de l'écran réduit la grille si elle ne tient plus).
+    for (std::size_t k = 0; k < tuiles.size(); ++k) {
+        Tuile* t = tuiles[k];
+        const std::size_t i = ordre[k];
+        t->definir_taille_min(carte);
         // Posée face cachée tout de suite : aucune carte ne se montre avant d'être retournée.
         t->definir_face_cachee(true);
         t->clic.connecter(this, [this](Tuile* x) { _clic(x); });

@@ -23,6 +23,7 @@ Tuile::Tuile(const std::string& t, int taille, Vec2 taille_min) : _taille(taille
     texte = t;
     valeur = Jeux::simple(t);
     definir_taille_min(taille_min);
+    _cote_forme = 0.8f * taille_min.y;
     definir_filtre_souris(FiltreSouris::Arreter);
     definir_curseur(Curseur::Main);
     definir_pivot_centre(true);
@@ -74,8 +75,7 @@ void Tuile::_construire() {
         }
         if (!forme) {
             forme = creer<Forme>(montre);
-            const float cote = 0.8f * taille_min().y;
-            forme->definir_taille_min(Vec2(cote, cote));
+            forme->definir_taille_min(Vec2(_cote_forme, _cote_forme));
             forme->definir_dim_h(Remplissage::Centre);
             forme->definir_dim_v(Remplissage::Centre);
         }

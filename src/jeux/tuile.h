@@ -78,5 +78,8 @@ private:
     PoigneeAnimation _tw_survol;
     long long _dernier_clic = -10000;
     std::string _forme_montree;  // le jeton que montre la figure
+    // Le côté de la figure, tiré de la taille minimale donnée à la création : une carte de mémoire
+    // agrandie à la plus grande face du jeu ne fait pas grandir sa figure (ni elle-même à nouveau).
+    float _cote_forme = 0;
     bool _apparition_en_cours = false;
 };

@@ -131,6 +131,12 @@ std::vector<Troncon> troncons(const std::string& face, TTF_Font* principale, int
     while (i < texte.size()) {
         const std::size_t debut = i;
         const char32_t c = Utf8::suivant(texte, i);
+        // Une tabulation (ou un autre blanc) venue du contenu n'a pas de glyphe : elle se dessine en espace.
+        if (c != U' ' && Utf8::est_espace(c)) {
+            if (v.empty() || v.back().secours) v.push_back({std::string(), false});
+            v.back().texte.push_back(' ');
+            continue;
+        }
         bool par_secours = false;
         if (!TTF_GlyphIsProvided32(principale, c)) {
             if (!secours_cherchee) {
@@ -201,7 +207,7 @@ ImageRGBA tramer(const std::string& face, int taille_px, int contour_px, const s
     if (!f) return {};
     const std::vector<Troncon> tr = troncons(face, f, taille_px, texte);
     if (tr.size() == 1 && !tr[0].secours) {
-        SDL_Surface* s = tramer_une_face(face, taille_px, contour_px, texte, couleur, couleur_contour);
+        SDL_Surface* s = tramer_une_face(face, taille_px, contour_px, tr[0].texte, couleur, couleur_contour);
         return s ? image_de(s) : ImageRGBA();
     }
     // Où commence chaque tronçon, et jusqu'où va l'encre.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "moteur/systeme/cadence.h"
+#include "moteur/systeme/journal.h"
 #include "moteur/systeme/plateforme.h"
 
 namespace {
@@ -106,8 +107,20 @@ void Application::basculer_plein_ecran() {
     if (_fenetre) {
         _fenetre->basculer_plein_ecran();
         _plein_ecran = _fenetre->plein_ecran();
+        _relectures_taille = {_temps_ms + 500, _temps_ms + 1500};
+        _relire_sortie();
     } else {
         _plein_ecran = !_plein_ecran;
+    }
+}
+
+void Application::_relire_sortie() {
+    if (!_fenetre) return;
+    int l = 0, h = 0;
+    _fenetre->taille_sortie(l, h);
+    if (l > 0 && h > 0 && (l != _sortie_l || h != _sortie_h)) {
+        definir_taille_sortie(l, h);
+        _redessiner = true;
     }
 }
 
@@ -193,6 +206,7 @@ void Application::_dessiner() {
 }
 
 int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre& options) {
+    Journal::recueillir_sdl();  // un pilote de son ou de rendu qui se dérobe se lit dans le journal
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // le jeu décide de ce que fait le retour
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");        // les doigts sont traduits ici, une fois
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -241,6 +255,15 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) traiter(e);
                 if (_quitte) break;
+                if (!_relectures_taille.empty() && _temps_ms >= _relectures_taille.front()) {
+                    _relectures_taille.erase(_relectures_taille.begin());
+                    if (fenetre.accorder_taille(_relectures_taille.empty())) {
+                        _plein_ecran = fenetre.plein_ecran();
+                        SDL_PumpEvents();
+                        while (SDL_PollEvent(&e)) traiter(e);
+                    }
+                    _relire_sortie();
+                }
                 if (_ecran_change) {
                     cadence.definir(fenetre.frequence(), fenetre.synchro_verticale());
                     _ecran_change = false;

@@ -103,6 +103,8 @@ public:
 
 private:
     void _dessiner();
+    // La sortie relue : le canevas suit la taille réelle, jamais celle qu'on a demandée.
+    void _relire_sortie();
     void _pour_chaque_arbre(const std::function<void(Controle&)>& f);
 
     std::unique_ptr<Controle> _racine;
@@ -131,6 +133,9 @@ private:
     bool _quitte = false;
     int _statut = 0;
     bool _plein_ecran = false;
+    // Après une bascule, la taille que la fenêtre a vraiment prise est relue à ces instants (ms) :
+    // le système peut refuser le plein écran, ou l'accorder quelques images plus tard.
+    std::vector<double> _relectures_taille;
 
     friend class Entrees;
 };

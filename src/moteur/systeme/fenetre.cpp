@@ -5,6 +5,7 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "moteur/systeme/application.h"
@@ -64,6 +65,42 @@ bool x11_sans_dri(SDL_Window* w) {
     return sans;
 }
 
+// La taille que le serveur X donne vraiment à la fenêtre. SDL, lui, croit ce qu'il a demandé : sans
+// gestionnaire de fenêtres (ou avec un qui refuse le plein écran), il se croit à la taille de l'écran
+// quand la fenêtre n'a pas bougé. Faux hors de X11 ou en cas de doute.
+bool taille_x11(SDL_Window* w, int& l, int& h) {
+#ifndef SDL_VIDEO_DRIVER_X11
+    return false;
+#else
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11) return false;
+    using Attributs = int (*)(Display*, Window, XWindowAttributes*);
+    const auto lire = reinterpret_cast<Attributs>(dlsym(x11, "XGetWindowAttributes"));
+    XWindowAttributes a{};
+    const bool ok = lire && lire(info.info.x11.display, info.info.x11.window, &a) != 0 && a.width > 0 && a.height > 0;
+    dlclose(x11);
+    if (ok) {
+        l = a.width;
+        h = a.height;
+    }
+    return ok;
+#endif
+}
+
+// La plus grande taille au format voulu qui tient dans la partie utile de l'écran (sans ses barres) :
+// sur un petit écran, une fenêtre plus grande s'ouvrirait à une position négative, son centre seul visible.
+SDL_Rect place_initiale(const OptionsFenetre& o) {
+    SDL_Rect utile{0, 0, o.largeur, o.hauteur};
+    if (SDL_GetDisplayUsableBounds(0, &utile) != 0 || utile.w <= 0 || utile.h <= 0)
+        return SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.largeur, o.hauteur};
+    const double k = std::min({1.0, static_cast<double>(utile.w) / o.largeur, static_cast<double>(utile.h) / o.hauteur});
+    const int l = std::max(1, static_cast<int>(o.largeur * k)), h = std::max(1, static_cast<int>(o.hauteur * k));
+    return SDL_Rect{utile.x + (utile.w - l) / 2, utile.y + (utile.h - h) / 2, l, h};
+}
+
 }  // namespace
 
 void Fenetre::definir_titre(const std::string& titre) {
@@ -80,7 +117,8 @@ Fenetre::~Fenetre() {
 bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
     if (ecran_absent(erreur)) return false;
     const std::string& titre = o.titre.empty() ? Application::titre() : o.titre;
-    _fenetre = SDL_CreateWindow(titre.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.largeur, o.hauteur,
+    const SDL_Rect place = place_initiale(o);
+    _fenetre = SDL_CreateWindow(titre.c_str(), place.x, place.y, place.w, place.h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_fenetre) {
         erreur = std::string("Fenêtre impossible : ") + SDL_GetError();
@@ -105,7 +143,7 @@ bool Fenetre::ouvrir(const OptionsFenetre& o, std::string& erreur) {
     }
     SDL_RendererInfo info{};
     _synchro = SDL_GetRendererInfo(_rendu, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    SDL_SetWindowMinimumSize(_fenetre, 480, 270);
+    SDL_SetWindowMinimumSize(_fenetre, std::min(480, place.w), std::min(270, place.h));
     _fleche = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     _main = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     return true;
@@ -137,6 +175,21 @@ bool Fenetre::cachee() const {
 void Fenetre::basculer_plein_ecran() {
     // « Bureau » : la résolution du bureau, sans changer de mode vidéo.
     SDL_SetWindowFullscreen(_fenetre, plein_ecran() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Fenetre::accorder_taille(bool renoncer_plein_ecran) {
+    int l = 0, h = 0, crue_l = 0, crue_h = 0;
+    if (!_fenetre || !taille_x11(_fenetre, l, h)) return false;
+    SDL_GetWindowSize(_fenetre, &crue_l, &crue_h);
+    if (l == crue_l && h == crue_h) return false;
+    // Le plein écran n'a pas eu lieu : on revient à la fenêtre telle qu'elle est restée. Un
+    // gestionnaire de fenêtres lent peut encore l'accorder : seule la dernière relecture y renonce.
+    if (plein_ecran()) {
+        if (!renoncer_plein_ecran) return false;
+        SDL_SetWindowFullscreen(_fenetre, 0);
+    }
+    SDL_SetWindowSize(_fenetre, l, h);
+    return true;
 }
 
 bool Fenetre::plein_ecran() const {

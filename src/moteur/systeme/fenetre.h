@@ -33,6 +33,10 @@ public:
     // Bureau plein écran à la résolution du bureau, ou retour à la fenêtre.
     void basculer_plein_ecran();
     bool plein_ecran() const;
+    // Accorde l'idée que SDL se fait de la taille à celle que la fenêtre a vraiment (un plein écran
+    // refusé par le système, ou sans gestionnaire de fenêtres) ; vrai si elle a dû changer. Un plein
+    // écran que la fenêtre n'a pas (encore) pris n'est abandonné que si on y renonce.
+    bool accorder_taille(bool renoncer_plein_ecran);
     void definir_curseur(Curseur c);
     void definir_titre(const std::string& titre);
     // Le rendu dit attendre l'écran (la boucle vérifie qu'il le fait : voir Cadence).

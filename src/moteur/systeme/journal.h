@@ -6,4 +6,8 @@ class Journal {
 public:
     static void avertissement(std::string_view message);
     static void erreur(std::string_view message);
+    // Les messages de SDL lui-même (son, rendu, vidéo…), que SDL tait par défaut : ceux d'un
+    // avertissement ou plus passent au journal comme avertissements, les autres restent tus.
+    // Les messages du programme vont là où allait déjà le journal ; appeler deux fois ne change rien.
+    static void recueillir_sdl();
 };
