@@ -11,9 +11,21 @@
 #include "jeux/jeux.h"
 #include "moteur/systeme/fichiers.h"
 #include "principal/catalogue.h"
+#include "principal/tirage.h"
 #include "lecture/syllabes.h"
 
 namespace {
+
+// Le premier monde qui peut tirer l'énigme, d'après son tag « monde1 » … « monde4 » :
+// 0 sans tag de monde, -1 avec plusieurs.
+int monde_de(const Bloc& b) {
+    int monde = 0;
+    for (const std::string& t : b.tags) {
+        if (t.size() != 6 || t.compare(0, 5, "monde") != 0 || t[5] < '1' || t[5] > '9') continue;
+        monde = monde == 0 ? t[5] - '0' : -1;
+    }
+    return monde;
+}
 
 bool partage_un_tag(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     return std::any_of(a.begin(), a.end(),
@@ -184,6 +196,23 @@ TEST_F(ContenuLivre, ChaqueNiveauSeJoueSansRetomberSurToutLaFamille) {
     }
 }
 
+// Chaque énigme dit le premier monde qui peut la tirer. Une fiche de règle n'en dit aucun : un tag
+// de monde sur une fiche la ferait partager un tag avec toutes les énigmes de ce monde, et le
+// bouton « La règle » de chacune l'ouvrirait.
+TEST_F(ContenuLivre, ChaqueEnigmePorteLePremierMondeQuiPeutLaTirer) {
+    std::map<int, int> par_monde;
+    for (const Bloc* b : *_valides) {
+        const int m = monde_de(*b);
+        if (b->type == "regle") {
+            EXPECT_EQ(m, 0) << b->id << " : une fiche de règle ne porte pas de tag de monde";
+            continue;
+        }
+        EXPECT_TRUE(m >= 1 && m <= 4) << b->id << " : il faut un seul tag monde1 … monde4";
+        ++par_monde[m];
+    }
+    for (int m = 1; m <= 4; ++m) EXPECT_GT(par_monde[m], 0) << "monde" << m;
+}
+
 // La difficulté monte : un niveau ne tire jamais moins d'énigmes que celui qui le précède dans son monde.
 TEST_F(ContenuLivre, LesNiveauxSAllongentDansChaqueMonde) {
     std::map<std::string, long long> precedent;
@@ -203,6 +232,57 @@ TEST(ContenuLivreControleur, LeRapportNeSignaleAucunProbleme) {
     j._charger();
     for (const auto& p : j.problemes) ADD_FAILURE() << p;
     EXPECT_EQ(j.mondes.size(), 4u);
+}
+
+// Un niveau ne tire rien d'un monde plus loin : ses énigmes incluses, et tout ce que ses tirages
+// peuvent donner, par le vrai tirage, familles à tour de rôle comme au jeu. Le tirage ne redonne
+// une énigme qu'après avoir montré toute sa réserve : en rejouant le niveau assez de fois, chaque
+// énigme que ses filtres laissent passer finit par sortir.
+TEST(ContenuLivreControleur, AucunNiveauNeTireUneEnigmeDUnMondePlusLoin) {
+    Catalogue c;
+    c._charger();
+    ASSERT_EQ(c.mondes.size(), 4u);
+    const std::map<std::string, int> a_revoir;
+    const Tirage::Contexte contexte{c.valides, a_revoir, Mode::Niveau};
+    std::map<std::string, long long> par_famille;
+    for (const Bloc* b : c.valides) ++par_famille[b->famille];
+    for (std::size_t m = 0; m < c.mondes.size(); ++m) {
+        const int monde = static_cast<int>(m) + 1;
+        for (const Bloc* niveau : c.mondes[m].niveaux) {
+            const std::string nom = niveau->source + " « " + Syl::plain(Banque::val(*niveau, "titre")) + " »";
+            std::set<std::string> inclus;
+            for (const auto& id : Banque::liste(*niveau, "inclure")) {
+                const Bloc* e = c.valide_par_id(id);
+                if (!e) continue;
+                inclus.insert(e->id);
+                if (e->type != "regle") {
+                    EXPECT_LE(monde_de(*e), monde) << nom << " inclut " << id;
+                }
+            }
+            auto familles = Banque::liste(*niveau, "alterner");
+            if (familles.empty()) familles = {"ortho", "logique"};
+            const long long n = Catalogue::nombre_enigmes(*niveau);
+            std::map<std::string, long long> places;
+            for (long long k = 0; k < n; ++k) ++places[familles[static_cast<std::size_t>(k) % familles.size()]];
+            long long parties = 1;
+            for (const auto& [fam, k] : places) parties = std::max(parties, par_famille[fam] / k + 1);
+            Tirage tirage;
+            std::set<std::string> sortis;
+            for (long long p = 0; p < parties; ++p) {
+                std::set<std::string> ids = inclus;
+                for (long long k = 0; k < n; ++k) {
+                    const std::string& fam = familles[static_cast<std::size_t>(k) % familles.size()];
+                    const Bloc* e = tirage.tirer(contexte, fam, Banque::liste(*niveau, "filtre_" + fam),
+                                                 Banque::liste(*niveau, "types_" + fam), ids);
+                    if (!e) continue;
+                    ids.insert(e->id);
+                    if (sortis.insert(e->id).second) {
+                        EXPECT_LE(monde_de(*e), monde) << nom << " peut tirer " << e->id;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
