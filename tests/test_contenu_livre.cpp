@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "aide_dossier.h"
 #include "contenu/banque.h"
 #include "jeux/jeux.h"
 #include "moteur/systeme/fichiers.h"
@@ -234,14 +235,12 @@ TEST(ContenuLivreControleur, LeRapportNeSignaleAucunProbleme) {
     EXPECT_EQ(j.mondes.size(), 4u);
 }
 
-// Un niveau ne tire rien d'un monde plus loin : ses énigmes incluses, et tout ce que ses tirages
-// peuvent donner, par le vrai tirage, familles à tour de rôle comme au jeu. Le tirage ne redonne
-// une énigme qu'après avoir montré toute sa réserve : en rejouant le niveau assez de fois, chaque
-// énigme que ses filtres laissent passer finit par sortir.
-TEST(ContenuLivreControleur, AucunNiveauNeTireUneEnigmeDUnMondePlusLoin) {
-    Catalogue c;
-    c._charger();
-    ASSERT_EQ(c.mondes.size(), 4u);
+// Ce qu'un niveau tire d'un monde plus loin que le sien : ses énigmes incluses, et tout ce que ses
+// tirages peuvent donner, par le vrai tirage, familles à tour de rôle comme au jeu. Le tirage ne
+// redonne une énigme qu'après avoir montré toute sa réserve : en rejouant le niveau assez de fois,
+// chaque énigme que ses filtres laissent passer finit par sortir.
+std::vector<std::string> tirages_plus_loin(const Catalogue& c) {
+    std::vector<std::string> out;
     const std::map<std::string, int> a_revoir;
     const Tirage::Contexte contexte{c.valides, a_revoir, Mode::Niveau};
     std::map<std::string, long long> par_famille;
@@ -255,9 +254,7 @@ TEST(ContenuLivreControleur, AucunNiveauNeTireUneEnigmeDUnMondePlusLoin) {
                 const Bloc* e = c.valide_par_id(id);
                 if (!e) continue;
                 inclus.insert(e->id);
-                if (e->type != "regle") {
-                    EXPECT_LE(monde_de(*e), monde) << nom << " inclut " << id;
-                }
+                if (e->type != "regle" && monde_de(*e) > monde) out.push_back(nom + " inclut " + e->id);
             }
             auto familles = Banque::liste(*niveau, "alterner");
             if (familles.empty()) familles = {"ortho", "logique"};
@@ -276,13 +273,41 @@ TEST(ContenuLivreControleur, AucunNiveauNeTireUneEnigmeDUnMondePlusLoin) {
                                                  Banque::liste(*niveau, "types_" + fam), ids);
                     if (!e) continue;
                     ids.insert(e->id);
-                    if (sortis.insert(e->id).second) {
-                        EXPECT_LE(monde_de(*e), monde) << nom << " peut tirer " << e->id;
-                    }
+                    if (sortis.insert(e->id).second && monde_de(*e) > monde)
+                        out.push_back(nom + " peut tirer " + e->id);
                 }
             }
         }
     }
+    return out;
+}
+
+TEST(ContenuLivreControleur, AucunNiveauNeTireUneEnigmeDUnMondePlusLoin) {
+    Catalogue c;
+    c._charger();
+    ASSERT_EQ(c.mondes.size(), 4u);
+    for (const auto& p : tirages_plus_loin(c)) ADD_FAILURE() << p;
+}
+
+// Le contrôle voit les deux chemins : un niveau du monde 1 qui inclut une énigme du monde 2, et
+// un filtre de tag qui laisse passer une énigme du monde 2 à côté de celle du monde 1.
+TEST(ContenuLivreControleur, LeControleDesMondesVoitUnNiveauQuiTirePlusLoin) {
+    DossierTemp d;
+    d.ecrire("enigmes/a.txt",
+             "famille: ortho\n"
+             "=== quiz\nid: du-monde1\ntags: son | monde1\nbon: chat/\nfaux: chien/\n"
+             "=== quiz\nid: du-monde2\ntags: son | monde2\nbon: loup/\nfaux: li/on\n"
+             "=== quiz\nid: incluse\ntags: autre | monde2\nbon: pont/\nfaux: mur/\n");
+    d.ecrire("mondes/1_a.txt",
+             "monde: A\n=== niveau\ntitre: Un/\ntexte: Bon/jour/.\ninclure: incluse\nenigmes: 1\nalterner: ortho\n"
+             "filtre_ortho: son\n");
+    d.ecrire("mondes/2_b.txt",
+             "monde: B\n=== niveau\ntexte: Sa/lut/.\nenigmes: 1\nalterner: ortho\nfiltre_ortho: son\n");
+    Catalogue c;
+    c._charger(d.chemin());
+    ASSERT_TRUE(c.problemes.empty()) << c.problemes.front();
+    EXPECT_EQ(tirages_plus_loin(c), (std::vector<std::string>{"1_a.txt:2 « Un » inclut incluse",
+                                                              "1_a.txt:2 « Un » peut tirer du-monde2"}));
 }
 
 }  // namespace
