@@ -54,6 +54,20 @@ regle: Un/ rat/ court/ vi/te.
 exemple: un/ rat/ | deux/ rats/
 
 === quiz
+id: q-ecrite-monde
+tags: monde1 | son-d
+bon: mur
+faux: mir | mor
+regle: Un/ mur/ de/ pier/res/.
+
+=== quiz
+id: q-ecrite-monde-seul
+tags: monde1
+bon: sel
+faux: sol | sal
+regle: Du/ sel/ dans/ la/ sou/pe/.
+
+=== quiz
 id: q-ecrite-sans-tags
 bon: pot
 faux: pas | pie
@@ -301,11 +315,16 @@ TEST(Regles, LaRegleEcriteApresUneVictoire) {
         {"q-ecrite-sans-tags", 0, false, false},  // sans tags : seulement après une faute
         {"q-ecrite-sans-tags", 1, false, true},
         {"q-b", 1, false, false},  // une règle de fiche ne se montre jamais après une victoire
+        // Le monde d'où une énigme se tire n'est pas une règle : déjà « vu », il ne cache rien…
+        {"q-ecrite-monde", 0, true, true},
+        // … et seul, il compte comme pas de tag du tout.
+        {"q-ecrite-monde-seul", 0, false, false},
+        {"q-ecrite-monde-seul", 1, false, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.fautes) + " " + std::to_string(c.tag_deja_vu));
         Essai e;
-        if (c.tag_deja_vu) e.jeu->partie.tags_vus.insert("son-c");
+        if (c.tag_deja_vu) e.jeu->partie.tags_vus.insert({"son-c", "monde1"});
         e.jouer(Mode::Niveau, 2, {c.id});
         for (int i = 0; i < c.fautes; ++i) ASSERT_TRUE(e.faute());
         ASSERT_TRUE(e.reussir());

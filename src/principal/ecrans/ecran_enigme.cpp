@@ -1,9 +1,11 @@
 // L'écran d'énigme : en-tête selon le mode, consigne, énigme, indice ; fautes, victoire et suite.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "jeux/jeu_base.h"
 #include "jeux/jeux.h"
@@ -69,13 +71,26 @@ Tache entree_du_bandeau(Controle* bandeau, Controle* ecran) {
     Fx::etincelles(Vec2(c.x + 220, c.y), 10);
 }
 
+bool tag_de_monde(std::string_view t) {
+    constexpr std::string_view MONDE = "monde";
+    return t.size() > MONDE.size() && t.starts_with(MONDE) &&
+           std::all_of(t.begin() + MONDE.size(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
 // Sur l'énigme gagnée : si elle est encore celle de l'écran 1,3 s plus tard, la règle ou la suite.
 Tache apres_la_victoire(const Contexte& c, Regles& regles, JeuBase* jeu) {
     co_await attendre(PAUSE_APRES_VICTOIRE);
     if (c.courant.jeu.get() != jeu) co_return;
     const Bloc& b = jeu->e;
-    bool tag_neuf = !b.tags.empty();
-    for (const std::string& t : b.tags) tag_neuf = tag_neuf && !c.partie.tags_vus.count(t);
+    // Les tags « mondeN » disent seulement à partir de quel monde une énigme se tire : ils ne nomment
+    // pas une règle, et tout le premier monde les partage.
+    bool tag_neuf = false, deja_vu = false;
+    for (const std::string& t : b.tags) {
+        if (tag_de_monde(t)) continue;
+        tag_neuf = true;
+        deja_vu = deja_vu || c.partie.tags_vus.count(t);
+    }
+    tag_neuf = tag_neuf && !deja_vu;
     if (!Banque::texte_vide(b, "regle") && (c.partie.erreurs_enigme > 0 || tag_neuf)) {
         regles.marquer_vue(b.tags);
         regles.afficher(regles.regle_de(b));
