@@ -17,6 +17,9 @@ install(TARGETS tirlivane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/enigmes ${CMAKE_SOURCE_DIR}/mondes DESTINATION ${TIRLIVANE_PARTAGE}
   FILES_MATCHING PATTERN "*.txt")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/sons DESTINATION ${TIRLIVANE_PARTAGE} FILES_MATCHING PATTERN "*.ogg")
+# La voix : la liste des prononciations et les mots enregistrés.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/voix DESTINATION ${TIRLIVANE_PARTAGE}
+  FILES_MATCHING PATTERN "*.txt" PATTERN "*.ogg")
 
 # Les polices : un lien vers le fichier du système quand il est là au moment d'installer (comme les
 # paquets Debian, qui dépendent alors des paquets de polices), sinon la copie de la construction.
@@ -70,6 +73,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-dejavu-core")
+if(TIRLIVANE_VOIX)
+  # Le moteur de la voix et ses données (dont la voix française), chargées à l'exécution.
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libespeak-ng1, espeak-ng-data")
+endif()
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -7,6 +7,7 @@ PAQUETS=(
   libsdl2-dev libsdl2-ttf-dev libvorbis-dev nlohmann-json3-dev
   fonts-sil-andika fonts-dejavu-core libgtest-dev libbenchmark-dev libpng-dev
   vorbis-tools
+  libespeak-ng-dev libespeak-ng1 espeak-ng-data
   xvfb xauth x11-apps xdotool
   dpkg-dev desktop-file-utils appstream
 )

@@ -41,6 +41,7 @@ TEST(Banque, ClesDansLOrdre) {
     EXPECT_EQ(Banque::CLES[9], "question");
     EXPECT_EQ(Banque::CLES[24], "titre");
     EXPECT_EQ(Banque::CLES[37], "types_logique");
+    EXPECT_EQ(Banque::CLES.back(), "dire");
     for (std::string_view c : Banque::CLES) EXPECT_TRUE(Banque::est_cle(c)) << c;
     for (std::string_view c : {"", "Id", "ids", "i", "type", "filtre", "bon ", "types_logiques"})
         EXPECT_FALSE(Banque::est_cle(c)) << c;

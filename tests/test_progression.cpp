@@ -138,7 +138,7 @@ TEST_F(Sauvegarde, AllerRetourDeChaqueChampAvecDesClesPiegeuses) {
     EXPECT_EQ(cles, (std::vector<std::string>{"partie/etoiles", "partie/a_revoir", "partie/regles_vues",
                                               "partie/seances", "partie/monde", "options/theme",
                                               "options/couleurs", "options/palette", "options/sons",
-                                              "options/musique"}));
+                                              "options/musique", "options/voix"}));
     EXPECT_TRUE(ecrit["partie"]["seances"].is_number_integer());
     EXPECT_TRUE(ecrit["options"]["couleurs"].is_boolean());
 

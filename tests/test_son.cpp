@@ -105,7 +105,8 @@ TEST(SonBus, UnBusDejaLaGardeSonVolume) {
     son.demarrer();
     EXPECT_EQ(mixeur.volume_bus_db(mixeur.index_bus("Effets")), -10);
     EXPECT_EQ(mixeur.volume_bus_db(mixeur.index_bus("Musique")), Son::VOLUME_MUSIQUE_DB);
-    EXPECT_EQ(mixeur.nombre_bus(), 3);
+    EXPECT_EQ(mixeur.volume_bus_db(mixeur.index_bus("Voix")), Son::VOLUME_VOIX_DB);
+    EXPECT_EQ(mixeur.nombre_bus(), 4);
 }
 
 TEST_F(SonTest, GardeDeRepetition) {

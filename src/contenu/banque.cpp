@@ -10,14 +10,14 @@
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/utf8.h"
 
-const std::array<std::string_view, 38> Banque::CLES = {
+const std::array<std::string_view, 39> Banque::CLES = {
     "id",          "famille",  "tags",          "consigne",       "indice",      "regle",
     "regle_titre", "exemple",  "bravo",         "question",       "bon",         "faux",
     "phrase",      "elements", "joindre",       "colonnes",       "panier",      "mots",
     "intrus",      "bons",     "suite",         "paire",          "mot",         "en_plus",
     "titre",       "texte",    "monde",         "resume",         "couleur",     "decor",
     "fin",         "inclure",  "enigmes",       "alterner",       "filtre_ortho", "filtre_logique",
-    "types_ortho", "types_logique",
+    "types_ortho", "types_logique", "dire",
 };
 
 namespace {

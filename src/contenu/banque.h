@@ -39,7 +39,7 @@ struct Bloc {
 
 class Banque {
 public:
-    static const std::array<std::string_view, 38> CLES;
+    static const std::array<std::string_view, 39> CLES;
     static bool est_cle(std::string_view cle);
 
     // Les blocs ne bougent plus en mémoire une fois lus : on garde des pointeurs vers eux.

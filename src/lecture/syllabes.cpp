@@ -122,8 +122,9 @@ void parcourir(TexteStyle& out, Vue corps) {
     sortir(out, corps.substr(debut), muet ? Syl::MUET : couleur());
 }
 
-// Un mot : ponctuation détachée, puis corps colorié (ou simple) et ponctuation finale.
-void rendre_mot(TexteStyle& out, Vue jeton) {
+}  // namespace
+
+std::pair<std::size_t, std::size_t> Syl::corps(std::u32string_view jeton) {
     std::size_t a = 0;
     std::size_t b = jeton.size();
     std::size_t ouvrantes = 0;
@@ -162,6 +163,14 @@ void rendre_mot(TexteStyle& out, Vue jeton) {
             break;
         }
     }
+    return {a, b - a};
+}
+
+namespace {
+// Un mot : ponctuation détachée, puis corps colorié (ou simple) et ponctuation finale.
+void rendre_mot(TexteStyle& out, Vue jeton) {
+    const auto [a, n] = Syl::corps(jeton);
+    const std::size_t b = a + n;
     const Vue avant = jeton.substr(0, a);
     const Vue corps = jeton.substr(a, b - a);
     const Vue apres = jeton.substr(b);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "moteur/dessin/couleur.h"
 #include "moteur/dessin/texte_style.h"
@@ -32,6 +33,8 @@ public:
     static std::string liaison_mal_placee(std::string_view texte);
     // Le problème à signaler pour ce texte (sans sa source), vide s'il n'y en a pas.
     static std::string verifier_liaisons(std::string_view texte);
+    // Le corps d'un mot, sans sa ponctuation de tête et de queue : son début et sa longueur.
+    static std::pair<std::size_t, std::size_t> corps(std::u32string_view jeton);
     static TexteStyle bb(std::string_view s);
     static void choisir_palette(int p);
     static int palette();

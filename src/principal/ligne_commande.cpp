@@ -5,6 +5,7 @@
 
 #include "moteur/systeme/application.h"
 #include "principal/jeu_principal.h"
+#include "voix/dire.h"
 
 std::vector<std::string> arguments_utilisateur(int argc, char** argv) {
     std::vector<std::string> tous(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -22,6 +23,8 @@ int lancer_tirlivane(int argc, char** argv) {
         catalogue._rapport();
         return catalogue.problemes.empty() ? 0 : 1;
     }
+    // --dire : ce que dirait Vuraz, dans un fichier WAV, sans fenêtre.
+    if (const int code = Dire::depuis_arguments(args); code >= 0) return code;
     Application app;
     return app.executer(std::make_unique<JeuPrincipal>(args));
 }

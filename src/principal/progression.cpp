@@ -16,6 +16,7 @@
 #include "principal/progression.h"
 #include "son/son.h"
 #include "lecture/syllabes.h"
+#include "voix/voix.h"
 
 // Lu dans un objet trié : l'objet ordonné cherche chaque clé de bout en bout, et un fichier de
 // 100 000 clés prendrait des minutes. L'ordre des clés ne compte qu'à l'écriture.
@@ -163,6 +164,10 @@ void Progression::_appliquer_sauvegarde(const Json& fichier, const Catalogue& ca
     Syl::actif = _bool_sauve(champ(fichier, "options", "couleurs"), true);
     Syl::choisir_palette(_entier_sauve(champ(fichier, "options", "palette"), 0, 1));
 
+    // Un fichier d'avant la voix n'a pas la clé : la voix parle.
+    voix_active = _bool_sauve(champ(fichier, "options", "voix"), true);
+    if (Voix* v = Voix::courante()) v->definir_active(voix_active);
+
     const bool effets = _bool_sauve(champ(fichier, "options", "sons"), true);
     const bool musique = _bool_sauve(champ(fichier, "options", "musique"), true);
     if (son) {
@@ -190,6 +195,7 @@ std::string Progression::_texte_sauvegarde(const Son* son) const {
     options["palette"] = Syl::palette();
     options["sons"] = son ? son->effets_actifs : _effets_actifs_repli;
     options["musique"] = son ? son->musique_active : _musique_active_repli;
+    options["voix"] = voix_active;
 
     JsonOrdonne fichier = JsonOrdonne::object();
     fichier["partie"] = std::move(partie);

@@ -27,6 +27,8 @@ public:
     std::map<std::string, bool> regles_vues;
     int monde_i = 0;
     std::string theme_visuel;
+    // L'option de la voix ; gardée ici même quand la voix est absente, pour ne pas la perdre.
+    bool voix_active = true;
     // Sous un harnais rien n'est lu ni écrit, sauf pour les tests qui suivent une partie jusqu'au
     // fichier (dans un dossier temporaire).
     bool sous_harnais_aussi = false;

@@ -45,6 +45,7 @@ void Son::demarrer() {
     if (&_mixeur == &Mixeur::principal() && !Plateforme::harnais_actif()) _mixeur.ouvrir();
     _creer_bus(_mixeur, "Effets", VOLUME_EFFETS_DB);
     _creer_bus(_mixeur, "Musique", VOLUME_MUSIQUE_DB);
+    _creer_bus(_mixeur, "Voix", VOLUME_VOIX_DB);
     for (Lecteur*& l : _joueurs) l = _mixeur.creer_lecteur("Effets");
     for (Lecteur*& l : _m) {
         l = _mixeur.creer_lecteur("Musique");
@@ -66,6 +67,22 @@ void Son::appliquer_reglages() {
 }
 
 Son* Son::courant() { return g_courant; }
+
+void Son::baisser_musique(bool oui) {
+    if (!_ok() || g_courant->_baissee == oui) return;
+    Son& s = *g_courant;
+    s._baissee = oui;
+    const int bus = s._mixeur.index_bus("Musique");
+    if (bus < 0) return;
+    // La rampe repart du volume atteint : une voix coupée pendant la descente remonte de là.
+    s._baisse.arreter();
+    Mixeur* m = &s._mixeur;
+    s._baisse = s.animer()
+                    .vers<double>([m, bus] { return m->volume_bus_db(bus); },
+                                  [m, bus](const double& db) { m->definir_volume_bus_db(bus, db); },
+                                  VOLUME_MUSIQUE_DB + (oui ? VOIX_BAISSE_MUSIQUE_DB : 0.0), oui ? DUREE_BAISSE : DUREE_REMONTEE)
+                    .poignee();
+}
 
 bool Son::_ok() { return g_courant != nullptr && g_courant->_demarre; }
 

@@ -20,6 +20,12 @@ class Son : public Controle {
 public:
     static constexpr double VOLUME_EFFETS_DB = -4.0;
     static constexpr double VOLUME_MUSIQUE_DB = -11.0;
+    // La voix de Vuraz a son bus à elle, au-dessus des effets : c'est elle que l'enfant écoute.
+    static constexpr double VOLUME_VOIX_DB = 0.0;
+    // Pendant que la voix parle, la musique descend d'autant sous son propre volume.
+    static constexpr double VOIX_BAISSE_MUSIQUE_DB = -8.0;
+    static constexpr double DUREE_BAISSE = 0.15;
+    static constexpr double DUREE_REMONTEE = 0.4;
     static constexpr std::array<std::string_view, 5> MUSIQUES = {"menu", "bibliotheque", "jardin", "foret",
                                                                  "tour"};
     static constexpr int NB_VOIX = 8;
@@ -43,6 +49,13 @@ public:
     void demarrer();
     // Coupe les bus dont l'option est éteinte.
     void appliquer_reglages();
+    // La musique baissée pendant que la voix parle (rampe de DUREE_BAISSE), puis remontée
+    // (DUREE_REMONTEE) ; sans gestionnaire démarré, rien.
+    static void baisser_musique(bool oui);
+    bool musique_baissee() const { return _baissee; }
+    // Le bus Voix (pour la voix qui démarre sans gestionnaire de sons : tests, --dire) ; un bus
+    // déjà là garde son volume.
+    static void creer_bus_voix(Mixeur& mixeur) { _creer_bus(mixeur, "Voix", VOLUME_VOIX_DB); }
 
     static Son* courant();
     // Facteur de vitesse du degré n de la gamme majeure (intonation juste), n borné à 0..7.
@@ -83,4 +96,6 @@ private:
     std::map<std::string, std::shared_ptr<FluxAudio>> _cache;
     std::map<std::string, long long> _derniers;
     PoigneeAnimation _fondu;  // des rampes de volume linéaires en dB
+    PoigneeAnimation _baisse;  // le volume du bus Musique sous la voix
+    bool _baissee = false;
 };
