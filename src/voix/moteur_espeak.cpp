@@ -2,6 +2,7 @@
 #include "voix/moteur_espeak.h"
 
 #if TIRLIVANE_VOIX
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 #endif
 
@@ -30,13 +31,20 @@ int rappel(short* ondes, int n, espeak_EVENT* evenements) {
 const std::string& MoteurEspeak::ouvrir() {
     if (_essaye) return _absence;
     _essaye = true;
-    // Le chemin des données : ESPEAK_DATA_PATH s'il est donné, sinon celui du paquet.
-    const int frequence = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (frequence <= 0) {
+    // Le chemin des données : ESPEAK_DATA_PATH s'il est donné, sinon celui du paquet. Pas
+    // espeak_Initialize : sans données, il termine le programme.
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT contexte = nullptr;
+    if (espeak_ng_Initialize(&contexte) != ENS_OK) {
+        espeak_ng_ClearErrorContext(&contexte);
         _absence = "données du moteur introuvables (paquet espeak-ng-data)";
         return _absence;
     }
-    if (espeak_SetVoiceByName(VOIX) != EE_OK) {
+    if (espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK) {
+        _absence = "le moteur ne peut pas préparer de son";
+        return _absence;
+    }
+    if (espeak_ng_SetVoiceByName(VOIX) != ENS_OK) {
         _absence = "pas de voix française dans les données du moteur";
         return _absence;
     }
