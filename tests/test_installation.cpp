@@ -201,7 +201,8 @@ TEST(Paquet, LeDebDefaitDansUnDossierDonneUnJeuQuiSeVerifie) {
     s = executer("dpkg-deb -f " + q(deb) + " Depends");
     ASSERT_EQ(s.statut, 0) << s.texte;
     for (const char* paquet :
-         {"fonts-sil-andika", "fonts-dejavu-core", "libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libvorbisfile3", "libstdc++6"})
+         {"fonts-sil-andika", "fonts-dejavu-core", "libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libvorbisfile3", "libstdc++6",
+          "libespeak-ng1", "espeak-ng-data"})
         EXPECT_NE(s.texte.find(paquet), std::string::npos) << paquet << " : " << s.texte;
     EXPECT_EQ(s.texte.find("-dev"), std::string::npos) << s.texte;
 
@@ -212,8 +213,15 @@ TEST(Paquet, LeDebDefaitDansUnDossierDonneUnJeuQuiSeVerifie) {
     EXPECT_EQ(s.statut, 0) << s.texte;
     EXPECT_NE(s.texte.find("\nAucun problème.\n"), std::string::npos) << s.texte;
     for (const char* f : {"usr/share/applications/tirlivane.desktop",
-                          "usr/share/icons/hicolor/256x256/apps/tirlivane.png", "usr/share/tirlivane/sons/clic.ogg"})
+                          "usr/share/icons/hicolor/256x256/apps/tirlivane.png", "usr/share/tirlivane/sons/clic.ogg",
+                          "usr/share/tirlivane/voix/prononciations.txt"})
         EXPECT_TRUE(fs::exists(racine / f)) << f;
+    // Le jeu du paquet parle, avec la liste des prononciations installée.
+    const fs::path wav = fs::path(d.chemin()) / "vuraz.wav";
+    s = executer("cd / && env -u TIRLIVANE_RESSOURCES " + q(racine / "usr/bin/tirlivane") +
+                 " --dire='Bon/jour/, Vu/raz/ !' --sortie=" + q(wav));
+    EXPECT_EQ(s.statut, 0) << s.texte;
+    EXPECT_GT(fs::exists(wav) ? fs::file_size(wav) : 0, 44u + 2 * 22050u) << "plus d'une seconde de voix";
     // Les polices du paquet montrent celles des paquets dont il dépend.
     EXPECT_EQ(fs::read_symlink(racine / "usr/share/tirlivane" / UI::POLICE_GRASSE),
               fs::path("/usr/share/fonts/truetype/andika/Andika-Bold.ttf"));

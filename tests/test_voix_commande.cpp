@@ -15,6 +15,8 @@
 #include "aide_progression.h"
 #include "moteur/audio/mixeur.h"
 #include "moteur/systeme/plateforme.h"
+#include "contenu/banque.h"
+#include "jeux/jeux.h"
 #include "voix/dire.h"
 #include "voix/voix.h"
 
@@ -131,4 +133,16 @@ TEST(VoixOption, LOptionTraverseLeVraiFichierEtUnAncienFichierParle) {
     relue._lire_sauvegarde();
     EXPECT_TRUE(relue.progression.voix_active);
     Plateforme::definir_harnais(false);
+}
+
+TEST(VoixCle, DireEstUneCleDesBlocsVerifieeCommeLesAutresTextes) {
+    Banque b;
+    b.charger_texte("=== quiz\nbon: chat/\nfaux: chien\ndire: le/ mot/ « chat/ »\n"
+                    "=== quiz\nbon: chat/\nfaux: chien\ndire: rond-rouje\n", "e.txt");
+    EXPECT_TRUE(b.erreurs.empty()) << b.erreurs.front();
+    ASSERT_EQ(b.blocs.size(), 2u);
+    EXPECT_EQ(Banque::val(b.blocs[0], "dire"), "le/ mot/ « chat/ »");
+    EXPECT_EQ(Jeux::verifier(b.blocs[0]), "");
+    EXPECT_NE(Jeux::verifier(b.blocs[1]).find("forme mal écrite « rond-rouje »"), std::string::npos)
+        << Jeux::verifier(b.blocs[1]);
 }

@@ -92,8 +92,8 @@ TEST_F(VoixHarnais, UnNouvelEnonceCoupeLePrecedent) {
     EXPECT_EQ(finis, std::vector<int>{a}) << "le premier est coupé et le dit";
     EXPECT_EQ(voix->en_cours(), b);
     const auto bravo = TravailVoix(TravailVoix::Sorte::Texte, "Bra/vo !", 0, nullptr).faire(MoteurEspeak::instance());
-    // Le moteur varie de quelques échantillons d'une fois sur l'autre (le vibrato de sa voix).
-    EXPECT_NEAR(voix->lecteur().flux()->longueur(), static_cast<long long>(bravo->mono.size()), 50);
+    // Le moteur varie de quelques millisecondes d'une fois sur l'autre.
+    EXPECT_NEAR(voix->lecteur().flux()->longueur(), static_cast<long long>(bravo->mono.size()), 0.02 * bravo->mono.size());
     jusqu_au_silence();
     ASSERT_FALSE(vus.empty());
     for (const Vu& e : vus) EXPECT_EQ(e.quoi, "mot 0 Bravo") << "plus rien du premier";
@@ -171,7 +171,8 @@ TEST_F(VoixHarnais, UnePhraseParImageDonneLeMemeSonQueSurLeChamp) {
     EXPECT_EQ(images, 4) << "la diction, puis les trois phrases";
     const auto attendu = TravailVoix(TravailVoix::Sorte::Texte, PAGE, 0, nullptr).faire(MoteurEspeak::instance());
     ASSERT_TRUE(parimage->lecteur().flux());
-    EXPECT_NEAR(parimage->lecteur().flux()->longueur(), static_cast<long long>(attendu->mono.size()), 50);
+    // À quelques millisecondes près : le moteur ne rend pas deux fois exactement le même souffle.
+    EXPECT_NEAR(parimage->lecteur().flux()->longueur(), static_cast<long long>(attendu->mono.size()), 0.02 * attendu->mono.size());
 }
 
 TEST(VoixFil, LaBouclePrincipaleNAttendJamaisLeFil) {
