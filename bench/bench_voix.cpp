@@ -99,7 +99,7 @@ void BM_PageEnSynthese(benchmark::State& etat, bool voix_active) {
     Voix* voix = harnais.ajouter(std::make_unique<Voix>(mixeur, Synthese::Mode::Fil));
     harnais.avancer(1);
     Hasard::graine(1);
-    jeu->_jouer_niveau(0, 0);
+    jeu->jouer_niveau(0, 0);
     for (int k = 0; k < 60; ++k) harnais.avancer(1);
     const auto& textes = contenu().textes;
     std::vector<double> ms;
