@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <mutex>
 
+#include "aide_donnees.h"
 #include "contenu/banque.h"
+#include "moteur/audio/flux_audio.h"
 #include "lecture/syllabes.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/utf8.h"
@@ -237,4 +240,30 @@ TEST(VoixContenu, ChaqueTexteLivreSeDitEnEntierEtSesMotsTombentJuste) {
                           << attendus.size();
     }
     EXPECT_EQ(faux, 0) << "sur " << textes.size() << " textes";
+}
+
+TEST_F(DictionReelle, UnMotEnregistrePasseAvantLaSynthese) {
+    // Un parent a enregistré « éléphant » et « l'ours » dans son dossier : le nom est la forme
+    // simple en minuscules, accents et apostrophe gardés.
+    DossierDonnees dossier;
+    std::filesystem::create_directories(dossier.fichier("voix"));
+    std::filesystem::copy_file(Fichiers::ressource("sons/clic.ogg"), dossier.fichier("voix/éléphant.ogg"));
+    std::filesystem::copy_file(Fichiers::ressource("sons/clic.ogg"), dossier.fichier("voix/l'ours.ogg"));
+    const auto mots = MotsVoix::decouper("Un/ É/lé/phant et/ l'ours/ !");
+    const auto dits = diction.mot_appuye(mots, 1);
+    ASSERT_FALSE(dits.empty());
+    EXPECT_EQ(dits.back().sorte, MorceauDit::Sorte::Enregistrement);
+    EXPECT_EQ(dits.back().chemin, dossier.fichier("voix/éléphant.ogg"));
+    EXPECT_EQ(dits.front().sorte, MorceauDit::Sorte::Syllabe) << "les syllabes restent dites par la voix";
+    EXPECT_EQ(Diction::enregistrement(mots[3]), dossier.fichier("voix/l'ours.ogg"));
+    EXPECT_EQ(Diction::enregistrement(mots[0]), "") << "rien pour « un »";
+    // Le son enregistré est bien dans l'énoncé, ramené à la fréquence de la voix.
+    verrou.unlock();
+    const auto e = TravailVoix(TravailVoix::Sorte::Mot, "Un/ É/lé/phant et/ l'ours/ !", 1, liste_livree()).faire(moteur);
+    verrou.lock();
+    ASSERT_FALSE(e->reperes.empty());
+    EXPECT_FALSE(e->reperes.back().syllabe);
+    const auto enregistre = FluxAudio::charger_ogg(dossier.fichier("voix/éléphant.ogg"));
+    const double duree = static_cast<double>(enregistre->longueur()) / enregistre->frequence();
+    EXPECT_NEAR(e->duree() - e->reperes.back().t, duree, 0.01);
 }
