@@ -1,12 +1,15 @@
 // Chargement du contenu : ids en double, en-têtes des mondes, niveaux, autocontrôle, rapport.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "aide_dossier.h"
+#include "aide_garde.h"
 #include "jeux/jeux.h"
 #include "principal/catalogue.h"
 
@@ -236,4 +239,46 @@ TEST_F(Chargement, LignesDuRapport) {
 
     const auto& sain = charger({{"enigmes/a.txt", "=== quiz\n" + QUIZ}, {"mondes/1.txt", "=== niveau\ntexte: a\n"}});
     EXPECT_EQ(sain._lignes_rapport(), (V{"Énigmes valides : 1   quiz 1", "Monde « 1 » : 1 niveaux", "Aucun problème."}));
+}
+
+TEST_F(Chargement, ChaqueProblemeTientSurUneLigneLisible) {
+    namespace fs = std::filesystem;
+    const auto& j = charger({
+        {"enigmes/deux\nlignes.txt", "=== quiz\nbon: a\n"},
+        {"enigmes/\xff\xfe.txt", "=== quiz\nbon: a\n"},
+        {"enigmes/tab\tet\x01.txt", "=== quiz\nbon: a\n"},
+        {"mondes/1.txt", "monde: Deux\n  suite\n=== niveau\ntexte: a\n"},
+    });
+    EXPECT_EQ(j._lignes_rapport(), (V{"Énigmes valides : 0   ",
+                                      "Monde « Deux\\nsuite » : 1 niveaux",
+                                      "PROBLÈME  deux\\nlignes.txt:1 (quiz) : il manque la ligne « faux: » (au moins une mauvaise réponse)",
+                                      "PROBLÈME  tab\\tet\\x01.txt:1 (quiz) : il manque la ligne « faux: » (au moins une mauvaise réponse)",
+                                      "PROBLÈME  \\xFF\\xFE.txt:1 (quiz) : il manque la ligne « faux: » (au moins une mauvaise réponse)"}));
+}
+
+TEST_F(Chargement, UnTxtQuiNEstPasUnFichierOrdinaireEstDitIllisible) {
+    namespace fs = std::filesystem;
+    DossierTemp d;
+    d.ecrire("enigmes/a_vrai.txt", "=== quiz\nbon: a\nfaux: b\n");
+    d.ecrire("mondes/1.txt", "=== niveau\ntexte: a\n");
+    const std::string enigmes = d.chemin() + "/enigmes";
+    ASSERT_EQ(mkfifo((enigmes + "/b_tube.txt").c_str(), 0600), 0);
+    fs::create_symlink("c_boucle.txt", enigmes + "/c_boucle.txt");
+    fs::create_symlink("nulle_part", enigmes + "/d_casse.txt");
+    fs::create_symlink("/dev/null", enigmes + "/e_peripherique.txt");
+    fs::create_symlink("a_vrai.txt", enigmes + "/f_lien.txt");  // lu comme le fichier qu'il désigne
+    fs::create_directory(enigmes + "/g_dossier.txt");          // un sous-dossier n'est jamais lu
+    ASSERT_EQ(mkfifo((enigmes + "/h_tube\n.txt").c_str(), 0600), 0);
+    Catalogue j;
+    {
+        ChienDeGarde garde("chargement d'un dossier de contenu qui contient une FIFO");
+        j._charger(d.chemin());
+    }
+    EXPECT_EQ(j._lignes_rapport(), (V{"Énigmes valides : 2   quiz 2",
+                                      "Monde « 1 » : 1 niveaux",
+                                      "PROBLÈME  Fichier illisible : " + enigmes + "/b_tube.txt",
+                                      "PROBLÈME  Fichier illisible : " + enigmes + "/c_boucle.txt",
+                                      "PROBLÈME  Fichier illisible : " + enigmes + "/d_casse.txt",
+                                      "PROBLÈME  Fichier illisible : " + enigmes + "/e_peripherique.txt",
+                                      "PROBLÈME  Fichier illisible : " + enigmes + "/h_tube\\n.txt"}));
 }

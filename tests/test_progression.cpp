@@ -1,15 +1,23 @@
 // Le fichier de progression : règles de lecture, aller-retour, octets hostiles, pannes, fichier illisible.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "aide_donnees.h"
+#include "aide_garde.h"
 #include "aide_progression.h"
+#include "moteur/controles/bouton.h"
+#include "moteur/systeme/harnais.h"
+#include "principal/jeu_principal.h"
 #include "moteur/audio/mixeur.h"
 #include "moteur/systeme/operations_fichier.h"
 #include "moteur/systeme/plateforme.h"
@@ -306,6 +314,67 @@ TEST_F(Sauvegarde, FichierIllisibleMisDeCoteAvantLaPremiereSauvegarde) {
     j._lire_sauvegarde();
     j._sauver();
     EXPECT_FALSE(autre.existe("progression.cfg.illisible"));
+}
+
+TEST_F(Sauvegarde, CeQuiNEstPasUnFichierOrdinaireSeMetDeCoteSansBloquer) {
+    namespace fs = std::filesystem;
+    // Ouvrir une FIFO en lecture attendait un écrivain pour toujours : l'écran restait noir.
+    struct Cas {
+        const char* quoi;
+        std::function<void(const DossierDonnees&)> poser;
+    };
+    const Cas cas[] = {
+        {"une FIFO", [](const DossierDonnees& d) { ASSERT_EQ(mkfifo(d.fichier("progression.cfg").c_str(), 0600), 0); }},
+        {"un lien vers une FIFO",
+         [](const DossierDonnees& d) {
+             ASSERT_EQ(mkfifo(d.fichier("tube").c_str(), 0600), 0);
+             fs::create_symlink("tube", d.fichier("progression.cfg"));
+         }},
+        {"une boucle de liens", [](const DossierDonnees& d) { fs::create_symlink("progression.cfg", d.fichier("progression.cfg")); }},
+        {"un dossier", [](const DossierDonnees& d) { fs::create_directory(d.fichier("progression.cfg")); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierDonnees d;
+        c.poser(d);
+        PartieSauvee j;
+        preparer_progression(j);
+        {
+            ChienDeGarde garde(std::string("lecture de la progression depuis ") + c.quoi);
+            j._lire_sauvegarde();
+        }
+        EXPECT_TRUE(j.progression._sauvegarde_illisible);
+        // La première sauvegarde le met de côté tel quel et écrit un vrai fichier à sa place.
+        j.progression.seances = 4;
+        j._sauver();
+        EXPECT_TRUE(fs::exists(fs::symlink_status(d.fichier("progression.cfg.illisible"))));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d.fichier("progression.cfg"))));
+        EXPECT_EQ(d.lire("progression.cfg"), j._texte_sauvegarde());
+    }
+
+    // Un lien vers un vrai fichier se lit comme lui (les dossiers de la construction sont des liens).
+    DossierDonnees d;
+    d.ecrire("vrai.cfg", R"({"partie":{"seances":6}})");
+    fs::create_symlink("vrai.cfg", d.fichier("progression.cfg"));
+    PartieSauvee j;
+    preparer_progression(j);
+    j._lire_sauvegarde();
+    EXPECT_EQ(j.progression.seances, 6);
+    EXPECT_FALSE(j.progression._sauvegarde_illisible);
+}
+
+TEST(SauvegardeAuDemarrage, UneFifoALaPlaceDuFichierLaisseVenirLEcranTitre) {
+    DossierDonnees d;
+    ASSERT_EQ(mkfifo(d.fichier("progression.cfg").c_str(), 0600), 0);
+    ChienDeGarde garde("démarrage du jeu sur une FIFO de progression");
+    Harnais h;
+    auto j = std::make_unique<JeuPrincipal>(std::vector<std::string>{});
+    j->progression.sous_harnais_aussi = true;
+    JeuPrincipal* jeu = h.ajouter(std::move(j));
+    h.avancer();
+    EXPECT_EQ(jeu->partie.mode, Mode::Titre);
+    EXPECT_NE(h.trouver<Bouton>("bouton Jouer  ▶"), nullptr);
+    EXPECT_TRUE(jeu->progression._sauvegarde_illisible);
 }
 
 TEST_F(Sauvegarde, RienNestLuNiEcritSousLeHarnaisNiEcritEnModeTest) {

@@ -1,13 +1,17 @@
 // Le gestionnaire Son sur une horloge virtuelle, avec un mixeur rendu dans un tampon et les vrais fichiers.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "aide_dossier.h"
+#include "aide_garde.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/audio/flux_audio.h"
 #include "moteur/audio/lecteur.h"
@@ -164,11 +168,40 @@ TEST_F(SonTest, FichierAbsentChercheUneSeuleFois) {
     EXPECT_EQ(voix_en_lecture(), 0);
     Son::jouer("clic");
     EXPECT_EQ(voix_en_lecture(), 1);
-    // Une piste absente : silence, l'ancienne s'éteint quand même.
+    // Une piste qui ne se lit pas : silence, l'ancienne s'éteint quand même.
+    const fs::path piste = sons / "musique_jardin.ogg";
+    { std::ofstream(piste) << "pas un ogg"; }
     Son::musique("jardin");
     EXPECT_EQ(son.piste(), "jardin");
     EXPECT_EQ(actif().flux(), nullptr);
     EXPECT_FALSE(actif().en_lecture());
+    unsetenv("TIRLIVANE_RESSOURCES");
+}
+
+TEST_F(SonTest, LeDossierDUnAuteurSansSonsPrendCeuxDuJeuEtUneFifoNeSeJouePas) {
+    const DossierTemp racine;
+    const fs::path sons = fs::path(racine.chemin()) / "sons";
+    fs::create_directories(sons);
+    // Ouvrir une FIFO en lecture attendait un écrivain pour toujours : le jeu se figeait au premier son.
+    ASSERT_EQ(mkfifo((sons / "tube.ogg").c_str(), 0600), 0);
+    setenv("TIRLIVANE_RESSOURCES", racine.chemin().c_str(), 1);
+    demarrer();
+    ASSERT_EQ(mkfifo((sons / "musique_jardin.ogg").c_str(), 0600), 0);
+    {
+        ChienDeGarde garde("un son lu depuis une FIFO");
+        Son::jouer("tube");
+        EXPECT_EQ(voix_en_lecture(), 0);
+        // Une piste qui ne se lit pas ici vient des ressources du jeu, comme celles qui manquent.
+        Son::musique("jardin");
+    }
+    EXPECT_EQ(fichier(actif()), "musique_jardin.ogg");
+    EXPECT_EQ(actif().flux()->chemin().rfind(racine.chemin(), 0), std::string::npos);
+    EXPECT_TRUE(actif().en_lecture());
+    // Ni clic ni tour dans ce dossier : ceux du jeu.
+    Son::jouer("clic");
+    EXPECT_EQ(fichier(son.voix(0)), "clic.ogg");
+    Son::musique("tour");
+    EXPECT_EQ(fichier(actif()), "musique_tour.ogg");
     unsetenv("TIRLIVANE_RESSOURCES");
 }
 

@@ -9,6 +9,7 @@
 #include "jeux/jeux.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/journal.h"
+#include "moteur/systeme/utf8.h"
 #include "principal/catalogue.h"
 #include "lecture/syllabes.h"
 #include "presentation/ui.h"
@@ -216,6 +217,9 @@ std::vector<std::string> Catalogue::_lignes_rapport() const {
                          " niveaux");
     if (problemes.empty()) lignes.push_back("Aucun problème.");
     for (const auto& p : problemes) lignes.push_back("PROBLÈME  " + p);
+    // Un nom de fichier peut porter un saut de ligne ou des octets qui ne sont pas de l'UTF-8 : chaque
+    // ligne reste une ligne, lisible.
+    for (std::string& l : lignes) l = Utf8::echapper(l);
     return lignes;
 }
 

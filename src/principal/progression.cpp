@@ -118,7 +118,12 @@ void Progression::_lire_sauvegarde(const Catalogue& cat, Son* son) {
         return;
     }
     std::string texte;
-    if (!Fichiers::lire_texte(chemin, texte)) return;
+    if (!Fichiers::lire_texte(chemin, texte)) {
+        // Quelque chose est là sans se lire (une FIFO, un dossier, pas le droit) : mis de côté comme
+        // un fichier abîmé avant la première sauvegarde.
+        _sauvegarde_illisible = std::filesystem::exists(std::filesystem::symlink_status(chemin, ec));
+        return;
+    }
     _sauvegarde_illisible = !_lire_texte_sauvegarde(texte, cat, son);
 }
 

@@ -94,9 +94,10 @@ double Son::degre(int n) {
 std::shared_ptr<FluxAudio> Son::_flux(const std::string& nom) {
     const auto it = _cache.find(nom);
     if (it != _cache.end()) return it->second;
-    const std::string chemin = Fichiers::ressource("sons/" + nom + ".ogg");
+    // Le dossier d'un auteur n'a souvent pas de sons : ceux du jeu servent alors.
+    const std::string chemin = Fichiers::chercher_ressource("sons/" + nom + ".ogg");
     std::shared_ptr<FluxAudio> f;
-    if (Fichiers::existe(chemin)) {
+    if (!chemin.empty()) {
         // La musique se lit au fil du fichier ; un effet se décode une fois pour toutes.
         const bool musique = nom.rfind(PREFIXE_MUSIQUE, 0) == 0;
         f = musique ? FluxAudio::ouvrir_ogg_continu(chemin) : FluxAudio::charger_ogg(chemin);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "moteur/systeme/fichiers.h"
+
 namespace {
 size_t rw_lire(void* dst, size_t taille, size_t nombre, void* source) {
     return SDL_RWread(static_cast<SDL_RWops*>(source), dst, taille, nombre);
@@ -22,7 +24,8 @@ DecodeurOgg::~DecodeurOgg() { fermer(); }
 
 bool DecodeurOgg::ouvrir(const std::string& chemin) {
     fermer();
-    SDL_RWops* rw = SDL_RWFromFile(chemin.c_str(), "rb");
+    // Un fichier qui n'est pas ordinaire (une FIFO) bloquerait le jeu dès l'ouverture : pas de son.
+    SDL_RWops* rw = Fichiers::ouvrir_flux_sdl(chemin);
     if (!rw) return false;
     auto* vf = new OggVorbis_File;
     const ov_callbacks rappels{rw_lire, rw_deplacer, rw_fermer, rw_position};

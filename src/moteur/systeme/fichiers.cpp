@@ -1,9 +1,15 @@
 // Accès aux fichiers du bureau ; les plateformes mobiles passeront par les mêmes fonctions.
 #include "moteur/systeme/fichiers.h"
 
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -29,9 +35,9 @@ std::string dossier_executable() {
     if (ec) return {};
     return p.parent_path().string();
 }
-}  // namespace
 
-std::string Fichiers::racine_ressources() {
+// La racine du jeu lui-même, sans TIRLIVANE_RESSOURCES.
+const std::string& racine_du_jeu() {
     static const std::string racine = [] {
         std::error_code ec;
         const std::string exe = dossier_executable();
@@ -49,9 +55,28 @@ std::string Fichiers::racine_ressources() {
         return std::string(".");
 #endif
     }();
+    return racine;
+}
+}  // namespace
+
+std::string Fichiers::racine_ressources() {
     // TIRLIVANE_RESSOURCES passe avant tout et peut changer pendant les tests : on le relit à chaque fois.
     const std::string r = env("TIRLIVANE_RESSOURCES");
-    return r.empty() ? racine : r;
+    return r.empty() ? racine_du_jeu() : r;
+}
+
+std::vector<std::string> Fichiers::racines_ressources() {
+    std::vector<std::string> out{racine_ressources()};
+    if (out.front() != racine_du_jeu()) out.push_back(racine_du_jeu());
+    return out;
+}
+
+std::string Fichiers::chercher_ressource(std::string_view relatif) {
+    for (const std::string& racine : racines_ressources()) {
+        std::string chemin = joindre(racine, relatif);
+        if (est_ordinaire(chemin)) return chemin;
+    }
+    return {};
 }
 
 std::string Fichiers::ressource(std::string_view relatif) { return joindre(racine_ressources(), relatif); }
@@ -81,22 +106,74 @@ bool Fichiers::lister(const std::string& dossier, std::vector<std::string>& noms
         }
         return true;
     }
+    // Tout sauf les sous-dossiers (liens suivis) : une FIFO, un lien cassé ou une boucle de liens
+    // sont listés, pour que leur lecteur les dise illisibles au lieu de les taire.
     for (const auto& e : it) {
         std::error_code ec2;
-        if (e.is_regular_file(ec2)) noms.push_back(e.path().filename().string());
+        if (!e.is_directory(ec2)) noms.push_back(e.path().filename().string());
     }
     return true;
 }
 
+bool Fichiers::est_ordinaire(const std::string& chemin) {
+    struct stat st;
+    return ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int Fichiers::ouvrir_lecture(const std::string& chemin) {
+    // Regardé avant d'ouvrir (ouvrir un périphérique peut déjà agir sur lui), puis vérifié sur le
+    // descripteur : O_NONBLOCK fait revenir tout de suite l'ouverture d'une FIFO mise entre-temps.
+    if (!est_ordinaire(chemin)) return -1;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || drapeaux < 0 ||
+        ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+SDL_RWops* Fichiers::ouvrir_flux_sdl(const std::string& chemin) {
+    const int fd = ouvrir_lecture(chemin);
+    if (fd < 0) {
+#ifdef __ANDROID__
+        // Les ressources empaquetées ne sont pas sur le disque : SDL les lit dans l'APK (jamais une FIFO).
+        if (!chemin.empty() && chemin[0] != '/' && errno == ENOENT) return SDL_RWFromFile(chemin.c_str(), "rb");
+#endif
+        return nullptr;
+    }
+    FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(f, SDL_TRUE);
+    if (!rw) std::fclose(f);
+    return rw;
+}
+
 bool Fichiers::lire_texte(const std::string& chemin, std::string& contenu) {
-    std::error_code ec;
-    if (fs::is_directory(chemin, ec)) return false;
-    std::ifstream f(chemin, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream tampon;
-    tampon << f.rdbuf();
-    if (f.bad()) return false;
-    contenu = Utf8::valide(tampon.str());
+    const int fd = ouvrir_lecture(chemin);
+    if (fd < 0) return false;
+    std::string brut;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) brut.reserve(static_cast<std::size_t>(st.st_size));
+    char tampon[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        brut.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    contenu = Utf8::valide(brut);
     return true;
 }
 

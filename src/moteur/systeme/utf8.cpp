@@ -58,6 +58,29 @@ std::u32string Utf8::decoder(std::string_view s) {
 
 char32_t Utf8::suivant(std::string_view s, std::size_t& i) { return lire(s, i); }
 
+std::string Utf8::echapper(std::string_view s) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(s.size());
+    const auto octet = [&](unsigned char o) {
+        out += "\\x";
+        out += HEX[o >> 4];
+        out += HEX[o & 0xF];
+    };
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const std::size_t debut = i;
+        const char32_t c = lire(s, i);
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c == REMPLACEMENT && i - debut == 1))
+            for (std::size_t k = debut; k < i; ++k) octet(static_cast<unsigned char>(s[k]));
+        else out.append(s.substr(debut, i - debut));
+    }
+    return out;
+}
+
 std::string Utf8::encoder(std::u32string_view s) {
     std::string out;
     out.reserve(s.size());

@@ -15,6 +15,9 @@ public:
     static std::string valide(std::string_view s);
     // Vrai quand aucun octet ne serait remplacé par `valide`.
     static bool est_valide(std::string_view s);
+    // Le texte sur une seule ligne lisible : les caractères de contrôle écrits « \n », « \t », « \r »
+    // ou « \xNN » (octet par octet pour ceux de U+0080 à U+009F), chaque octet invalide « \xNN ».
+    static std::string echapper(std::string_view s);
     // Nombre de points de code.
     static std::size_t longueur(std::string_view s);
     // Minuscules pour l'ASCII, le Latin-1 et Œ/Ÿ (les lettres du français).
