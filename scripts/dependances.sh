@@ -4,7 +4,7 @@ set -euo pipefail
 
 PAQUETS=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-ttf-dev libvorbis-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libvorbis-dev nlohmann-json3-dev
   fonts-sil-andika fonts-dejavu-core libgtest-dev libbenchmark-dev libpng-dev
   vorbis-tools
   libespeak-ng-dev libespeak-ng1 espeak-ng-data

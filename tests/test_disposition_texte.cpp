@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "moteur/dessin/disposition_texte.h"
+#include "moteur/dessin/recherche_polices.h"
 #include "presentation/ui.h"
 
 namespace {
@@ -44,7 +45,11 @@ TEST(DispositionTexte, LesPolicesSontLaEtMesurent) {
     ASSERT_GT(mesure("chat"), 0) << "police introuvable sous " << UI::POLICE_REGULIERE;
     EXPECT_GT(mesure("chat chat"), mesure("chat"));
     EXPECT_GT(Polices::largeur(UI::POLICE_GRASSE, 36, "chat"), 0);
-    EXPECT_EQ(Polices::largeur("fonts/absente.ttf", 36, "chat"), 0);  // pas de plantage
+    // Une face que rien ne fournit, pas même le système : pas de plantage.
+    const auto familles = RecherchePolices::familles();
+    RecherchePolices::definir_familles({});
+    EXPECT_EQ(Polices::largeur("fonts/absente.ttf", 36, "chat"), 0);
+    RecherchePolices::definir_familles(familles);
 }
 
 TEST(DispositionTexte, CoupeAuxEspacesEtJetteLesEspacesDeCoupure) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -151,6 +152,39 @@ TEST_F(LigneCommande, SansAucunEcranLeJeuLeDitEtSortAvecUn) {
     EXPECT_EQ(check.code, 0) << check.erreurs;
     ASSERT_FALSE(lignes(check.sortie).empty());
     EXPECT_EQ(lignes(check.sortie).back(), "Aucun problème.");
+}
+
+TEST_F(LigneCommande, SansAucunePoliceLeJeuLeDitEtSortAvecUn) {
+    // Le jeu copié loin de ses ressources (l'arbre des sources n'a pas de polices), et un fontconfig
+    // qui ne connaît aucune police : plutôt qu'un jeu sans un mot, un message et le statut 1.
+    DossierTemp ailleurs;
+    const std::string jeu = ailleurs.chemin() + "/tirlivane";
+    std::filesystem::copy_file(TIRLIVANE_BINAIRE, jeu);
+    std::filesystem::permissions(jeu, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    const std::string conf = ailleurs.ecrire("fonts.conf", "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    const std::string devant = "env FONTCONFIG_FILE='" + conf + "' timeout -s KILL 60 ";
+    for (const char* args : {"", "--niveau=1"}) {
+        DossierTemp d;
+        const std::string out = d.chemin() + "/sortie", err = d.chemin() + "/erreurs";
+        const std::string cmd = "TIRLIVANE_RESSOURCES='" + _bon.chemin() + "' " + devant + "'" + jeu + "' " + args +
+                                " >'" + out + "' 2>'" + err + "'";
+        const int etat = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(etat)) << args;
+        EXPECT_EQ(WEXITSTATUS(etat), 1) << args;
+        const std::string erreurs = lire(err);
+        EXPECT_NE(erreurs.find("Aucune police trouvée : "), std::string::npos) << erreurs;
+        // Ce qui a été essayé : le dossier de l'auteur, puis les polices du système.
+        EXPECT_NE(erreurs.find(_bon.chemin() + "/fonts/"), std::string::npos) << erreurs;
+        EXPECT_NE(erreurs.find("fontconfig (Andika, DejaVu Sans)"), std::string::npos) << erreurs;
+        EXPECT_EQ(lire(out), "");
+    }
+    // --check ne dessine rien et n'en a pas besoin.
+    DossierTemp d;
+    const std::string out = d.chemin() + "/sortie";
+    const std::string cmd = "TIRLIVANE_RESSOURCES='" + _bon.chemin() + "' " + devant + "'" + jeu + "' --check >'" + out + "' 2>/dev/null";
+    const int etat = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(etat) ? WEXITSTATUS(etat) : -1, 0);
+    EXPECT_EQ(lignes(lire(out)).back(), "Aucun problème.");
 }
 
 // --- Les raccourcis, dans le jeu même (harnais) : énigme, niveau, type, fichier, mode test.

@@ -1,8 +1,19 @@
 // Polices : textes tramés une seule fois, à l'échelle réelle, avec leur contour et la face de secours.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "aide_dossier.h"
+#include "aide_ecrans.h"
+#include "aide_garde.h"
 #include "moteur/dessin/polices.h"
+#include "moteur/dessin/recherche_polices.h"
+#include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/utf8.h"
 #include "presentation/ui.h"
 
@@ -65,9 +76,94 @@ TEST(Polices, TrameALEchelleReelleEtMesureEnPixelsLogiques) {
 }
 
 TEST(Polices, UneFaceAbsenteNeFaitRienTomber) {
+    // Ni dans les ressources ni, ici, parmi les polices du système.
+    const auto familles = RecherchePolices::familles();
+    RecherchePolices::definir_familles({});
     EXPECT_EQ(Polices::fonte("fonts/absente.ttf", 30), nullptr);
     EXPECT_EQ(Polices::trame("fonts/absente.ttf", 30, "chat", Couleur()).texture, nullptr);
     EXPECT_EQ(Polices::metriques("fonts/absente.ttf", 30).hauteur, 30);
+    std::string essais;
+    EXPECT_FALSE(Polices::disponible("fonts/absente.ttf", &essais));
+    EXPECT_NE(essais.find("fonts/absente.ttf"), std::string::npos) << essais;
+    RecherchePolices::definir_familles(familles);
+}
+
+TEST(Polices, UnDossierDeRessourcesSansPoliceOuAvecUnePoliceAbimeeDessineQuandMeme) {
+    namespace fs = std::filesystem;
+    // Le dossier d'un auteur (TIRLIVANE_RESSOURCES) n'a souvent pas de fonts/ : aucun texte ne se
+    // dessinait. Les polices du jeu prennent le relais, et celles du système après elles.
+    struct Cas {
+        const char* quoi;
+        std::function<void(const fs::path&)> poser;
+    };
+    const Cas cas[] = {
+        {"sans fonts/", [](const fs::path&) {}},
+        {"une police abîmée", [](const fs::path& f) { std::ofstream(f / "Andika-Regular.ttf") << "pas une police"; }},
+        {"une police vide", [](const fs::path& f) { std::ofstream(f / "Andika-Regular.ttf"); }},
+        {"une FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo((f / "Andika-Regular.ttf").c_str(), 0600), 0); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DossierTemp d;
+        fs::create_directories(fs::path(d.chemin()) / "fonts");
+        c.poser(fs::path(d.chemin()) / "fonts");
+        setenv("TIRLIVANE_RESSOURCES", d.chemin().c_str(), 1);
+        Polices::fermer();
+        {
+            ChienDeGarde garde(std::string("police lue depuis ") + c.quoi);
+            EXPECT_NE(Polices::trame(UI::POLICE_REGULIERE, 30, "chat", Couleur()).texture, nullptr);
+        }
+        EXPECT_TRUE(Polices::disponible(UI::POLICE_REGULIERE));
+        unsetenv("TIRLIVANE_RESSOURCES");
+        Polices::fermer();
+    }
+    // Un chemin absolu qui ne mène à rien : le système donne Andika.
+    EXPECT_NE(Polices::fonte("/nulle/part/Andika-Regular.ttf", 30), nullptr);
+    Polices::fermer();
+}
+
+TEST(Polices, LeSystemeDonneAndikaPuisDejaVuSansParFontconfig) {
+    const auto fichiers = [](const std::string& face) {
+        std::vector<std::string> noms;
+        for (const auto& f : RecherchePolices::dans_le_systeme(face)) noms.push_back(Fichiers::nom(f.chemin));
+        return noms;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(fichiers("fonts/Andika-Regular.ttf"), (V{"Andika-Regular.ttf", "DejaVuSans.ttf"}));
+    EXPECT_EQ(fichiers("fonts/Andika-Bold.ttf"), (V{"Andika-Bold.ttf", "DejaVuSans-Bold.ttf"}));
+    // La face de secours reste DejaVu : Andika n'a pas ses flèches.
+    EXPECT_EQ(fichiers("fonts/DejaVuSans-Bold.ttf"), (V{"DejaVuSans-Bold.ttf"}));
+    EXPECT_EQ(fichiers("fonts/Autre.ttf"), (V{"Andika-Regular.ttf", "DejaVuSans.ttf"}));
+    // fontconfig rend toujours une police, au besoin d'une autre famille : elle ne compte pas.
+    const auto familles = RecherchePolices::familles();
+    RecherchePolices::definir_familles({"Pas Une Police Du Tout"});
+    EXPECT_EQ(fichiers("fonts/Andika-Regular.ttf"), V{});
+    RecherchePolices::definir_familles(familles);
+}
+
+TEST(Polices, LeDossierDUnAuteurSansPolicesMontreLesMemesTextesQueLeJeu) {
+    namespace fs = std::filesystem;
+    // Le contenu livré, sans fonts/ ni sons/ à côté.
+    DossierTemp auteur;
+    const std::string livre = Fichiers::racine_ressources();
+    for (const char* d : {"enigmes", "mondes"}) fs::create_directory_symlink(fs::path(livre) / d, fs::path(auteur.chemin()) / d);
+    const auto bouton_jouer = [](const std::string& ressources) {
+        JeuEssai e({.ressources = ressources, .dessin = true});
+        e.attendre(3);
+        const Bouton* b = e.bouton("Jouer  ▶");
+        EXPECT_NE(b, nullptr);
+        const Vec2 c = b ? e.h.centre_dessine(*b) : Vec2();
+        const ImageRGBA image = e.h.capture();
+        std::vector<std::uint32_t> zone;
+        for (int y = -20; y < 20; ++y)
+            for (int x = -80; x < 80; ++x) zone.push_back(image.pixel_rgba(static_cast<int>(c.x) + x, static_cast<int>(c.y) + y));
+        return zone;
+    };
+    const auto jeu = bouton_jouer(""), sien = bouton_jouer(auteur.chemin());
+    ASSERT_EQ(jeu.size(), sien.size());
+    int differents = 0;
+    for (std::size_t i = 0; i < jeu.size(); ++i) differents += jeu[i] != sien[i];
+    EXPECT_EQ(differents, 0) << "la légende de « Jouer  ▶ » ne se dessine pas de la même façon";
 }
 
 namespace {

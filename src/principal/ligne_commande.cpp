@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "moteur/dessin/polices.h"
 #include "moteur/systeme/application.h"
+#include "moteur/systeme/journal.h"
+#include "presentation/ui.h"
 #include "principal/jeu_principal.h"
 #include "voix/dire.h"
 
@@ -25,6 +28,12 @@ int lancer_tirlivane(int argc, char** argv) {
     }
     // --dire : ce que dirait Vuraz, dans un fichier WAV, sans fenêtre.
     if (const int code = Dire::depuis_arguments(args); code >= 0) return code;
+    // Un jeu sans texte ne se joue pas : mieux vaut dire pourquoi et s'arrêter.
+    for (const std::string& face : {UI::police_reguliere(), UI::police_grasse()})
+        if (std::string essais; !Polices::disponible(face, &essais)) {
+            Journal::erreur("Aucune police trouvée : " + essais);
+            return 1;
+        }
     Application app;
     return app.executer(std::make_unique<JeuPrincipal>(args));
 }

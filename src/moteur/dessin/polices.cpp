@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "moteur/dessin/recherche_polices.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/utf8.h"
 
@@ -35,7 +36,9 @@ struct HacheTrame {
         auto melanger = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
         melanger(std::hash<std::string>()(c.face));
         melanger(static_cast<std::size_t>(c.taille_px) * 131 + c.contour_px);
-        melanger((static_cast<std::size_t>(c.couleur) << 32) ^ c.couleur_contour);
+        // Les deux couleurs dans 64 bits, hachés ensuite : un size_t n'a que 32 bits sur un téléphone
+        // 32 bits et dans le navigateur, où un décalage de 32 serait indéfini.
+        melanger(std::hash<std::uint64_t>()((std::uint64_t(c.couleur) << 32) | c.couleur_contour));
         return h;
     }
 };
@@ -54,6 +57,9 @@ struct Etat {
     // sa face (un tuple de string_view ne se compare pas à un tuple de string avec clang).
     std::map<std::tuple<std::string, int, int>, TTF_Font*, std::less<>> fontes;
     std::set<std::string> absentes;  // déjà signalées
+    // Le fichier trouvé pour chaque face, et ce qu'on a essayé pour les faces introuvables.
+    std::map<std::string, RecherchePolices::Fichier, std::less<>> trouvees;
+    std::map<std::string, std::string, std::less<>> introuvables;
     std::unordered_map<CleTrame, EntreeTrame, HacheTrame> trames;
     std::uint64_t horloge = 0;
     std::uint64_t nb_tramages = 0;
@@ -73,9 +79,42 @@ std::uint32_t en_entier(const Couleur& c) {
 
 SDL_Color en_sdl(const Couleur& c) { return SDL_Color{c.r8(), c.g8(), c.b8(), c.a8()}; }
 
-std::string chemin_face(const std::string& face) {
-    if (!face.empty() && face[0] == '/') return face;
-    return Fichiers::ressource(face);
+// Par un fichier ordinaire seulement : une FIFO à la place d'une police bloquerait le jeu.
+TTF_Font* ouvrir(const RecherchePolices::Fichier& fichier, int taille) {
+    SDL_RWops* rw = Fichiers::ouvrir_flux_sdl(fichier.chemin);
+    return rw ? TTF_OpenFontIndexRW(rw, 1, taille, fichier.index) : nullptr;
+}
+
+// Un fichier abîmé peut s'ouvrir sans savoir dessiner une lettre : il ne compte pas.
+TTF_Font* ouvrir_utilisable(const RecherchePolices::Fichier& fichier, int taille) {
+    TTF_Font* f = ouvrir(fichier, taille);
+    if (f && !TTF_GlyphIsProvided32(f, U'a')) {
+        TTF_CloseFont(f);
+        return nullptr;
+    }
+    return f;
+}
+
+// Le premier fichier qui s'ouvre pour cette face, retenu pour les autres tailles ; nullptr, et ce qui
+// a été essayé, s'il n'y en a aucun.
+TTF_Font* chercher(Etat& e, const std::string& face, int taille, std::string& essais) {
+    for (const bool systeme : {false, true}) {
+        const auto fichiers =
+            systeme ? RecherchePolices::dans_le_systeme(face) : RecherchePolices::dans_les_ressources(face);
+        for (const RecherchePolices::Fichier& fichier : fichiers) {
+            if (TTF_Font* f = ouvrir_utilisable(fichier, taille)) {
+                e.trouvees.emplace(face, fichier);
+                return f;
+            }
+            essais += (essais.empty() ? "" : ", ") + fichier.chemin;
+        }
+    }
+#ifdef TIRLIVANE_FONTCONFIG
+    std::string familles;
+    for (const std::string& f : RecherchePolices::familles_pour(face)) familles += (familles.empty() ? "" : ", ") + f;
+    essais += (essais.empty() ? "" : ", ") + std::string("fontconfig (") + familles + ")";
+#endif
+    return nullptr;
 }
 
 // Retire du cache les textes que `partir` désigne, en tenant le compte des pixels.
@@ -262,21 +301,35 @@ TTF_Font* Polices::fonte(const std::string& face, int taille, int contour) {
         }
         e.ttf_pret = true;
     }
-    const std::string chemin = chemin_face(face);
     // Une face déjà introuvable n'est pas recherchée à chaque mesure.
-    if (e.absentes.count(chemin)) return nullptr;
-    TTF_Font* f = TTF_OpenFont(chemin.c_str(), taille);
-    if (!f) {
-        if (e.absentes.insert(chemin).second)
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Police introuvable : %s (%s)", chemin.c_str(), TTF_GetError());
-        return nullptr;
+    if (e.introuvables.count(face)) return nullptr;
+    TTF_Font* f = nullptr;
+    if (const auto t = e.trouvees.find(face); t != e.trouvees.end()) {
+        f = ouvrir(t->second, taille);
+    } else {
+        std::string essais;
+        f = chercher(e, face, taille, essais);
+        if (!f) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "Police introuvable : %s (essayé : %s)", face.c_str(), essais.c_str());
+            e.introuvables.emplace(face, std::move(essais));
+        }
     }
+    if (!f) return nullptr;
     // Indices légers : les avances restent proportionnelles à la taille, la mise en page mesurée
     // en pixels logiques colle au texte tramé à une autre échelle.
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (contour > 0) TTF_SetFontOutline(f, contour);
     e.fontes.emplace(std::make_tuple(face, taille, contour), f);
     return f;
+}
+
+bool Polices::disponible(const std::string& face, std::string* essais) {
+    if (fonte(face, 16)) return true;
+    if (essais) {
+        const auto it = etat().introuvables.find(face);
+        *essais = it != etat().introuvables.end() ? it->second : std::string("SDL_ttf indisponible");
+    }
+    return false;
 }
 
 int Polices::largeur(const std::string& face, int taille, std::string_view texte) {
@@ -371,6 +424,8 @@ void Polices::fermer() {
     for (auto& [cle, f] : e.fontes) TTF_CloseFont(f);
     e.fontes.clear();
     e.absentes.clear();
+    e.trouvees.clear();
+    e.introuvables.clear();
     if (e.ttf_pret && TTF_WasInit() > 0) TTF_Quit();
     e.ttf_pret = false;
 }

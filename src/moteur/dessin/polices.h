@@ -43,8 +43,12 @@ public:
     static const FacesTexte& faces();
 
     // La fonte d'un fichier (relatif aux ressources ou absolu) à une taille en pixels, avec un contour
-    // éventuel ; chargée au premier appel. nullptr (et un avertissement, une seule fois) si elle manque.
+    // éventuel ; chargée au premier appel. Cherchée dans le dossier des ressources, puis dans celui du
+    // jeu, puis parmi les polices du système (RecherchePolices) ; un fichier abîmé passe son tour.
+    // nullptr (et un avertissement, une seule fois) si rien ne convient.
     static TTF_Font* fonte(const std::string& face, int taille, int contour = 0);
+    // Vrai quand la face se trouve ; sinon faux, et `essais` dit ce qui a été essayé.
+    static bool disponible(const std::string& face, std::string* essais = nullptr);
 
     // Largeur d'un texte sur une ligne, en pixels logiques ; 0 sans fonte.
     static int largeur(const std::string& face, int taille, std::string_view texte);
