@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "lecture/syllabes.h"
 #include "moteur/dessin/disposition_texte.h"
 #include "moteur/dessin/recherche_polices.h"
 #include "presentation/ui.h"
@@ -205,4 +206,48 @@ TEST(DispositionTexte, UneLiaisonNeCoupeJamaisEtGardeSonArc) {
     ASSERT_NE(arc, m.end()) << "une espace seule sous un arc reste à dessiner";
     EXPECT_EQ(arc->texte, " ");
     EXPECT_GT(arc->x, 0);
+}
+
+TEST(DispositionTexte, UnTresLongMotSansEspaceSeCoupeEnLignesPleines) {
+    // Un titre de monde de 16 000 lettres figeait le jeu : chaque ligne remesurait tout le reste.
+    struct Cas {
+        const char* quoi;
+        TexteStyle texte;
+        std::string mot;  // ce qui doit se retrouver, lignes recollées
+    };
+    std::string lettres;
+    for (int i = 0; i < 20000; ++i) lettres += static_cast<char>('a' + i % 26);
+    std::string balise, syllabes;
+    for (int i = 0; i < 3000; ++i) balise += "pa/(t)", syllabes += "pat";
+    std::string e_accent;
+    for (int i = 0; i < 3000; ++i) e_accent += "é";
+    const Cas cas[] = {
+        {"des lettres", {{lettres, NOIR}}, lettres},
+        {"après un mot court", {{"un " + lettres, NOIR}}, lettres},
+        {"des syllabes balisées", Syl::bb(balise), syllabes},
+        {"des lettres de deux octets", {{e_accent, NOIR}}, e_accent},
+    };
+    const float max = 400;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const TexteDispose d = disposer_texte(c.texte, params(max));
+        std::vector<std::string> v = lignes(d);
+        if (!v.empty() && v.front() == "un") v.erase(v.begin());
+        ASSERT_GT(v.size(), 10u);
+        std::string recolle;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            recolle += v[i];
+            const LigneTexte& l = d.lignes[d.lignes.size() - v.size() + i];
+            EXPECT_LE(l.largeur, max) << i;
+            // Pleine : le caractère suivant n'y tenait plus (mesuré avec elle, ou posé après elle
+            // quand la ligne est faite de plusieurs segments).
+            if (i + 1 < v.size()) {
+                std::size_t n = 1;
+                while (n < v[i + 1].size() && (static_cast<unsigned char>(v[i + 1][n]) & 0xC0) == 0x80) ++n;
+                const std::string suivant = v[i + 1].substr(0, n);
+                EXPECT_TRUE(mesure(v[i] + suivant) > max || l.largeur + mesure(suivant) > max) << i;
+            }
+        }
+        EXPECT_EQ(recolle, c.mot) << "rien n'est perdu à la coupure";
+    }
 }

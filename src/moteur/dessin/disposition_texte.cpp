@@ -59,21 +59,55 @@ std::vector<Bout> decouper(const TexteStyle& texte, const ParametresTexte& p) {
     return bouts;
 }
 
-// Le plus long début (en octets, sur une frontière de caractère) qui tient dans `place` ;
-// au moins un caractère, pour avancer.
-std::size_t debut_tenant(const Style& st, const std::string& t, float place) {
-    std::vector<std::size_t> frontieres;  // fins de caractères
-    for (std::size_t k = 1; k <= t.size(); ++k)
-        if (k == t.size() || (static_cast<unsigned char>(t[k]) & 0xC0) != 0x80) frontieres.push_back(k);
-    std::size_t bas = 0, haut = frontieres.size();  // frontieres[bas-1] tient
-    while (bas < haut) {
-        const std::size_t m = (bas + haut + 1) / 2;
-        if (Polices::largeur(st.face, st.taille, std::string_view(t).substr(0, frontieres[m - 1])) <= place)
-            bas = m;
-        else
-            haut = m - 1;
+// La fin du caractère qui contient l'octet n-1 (n lui-même s'il tombe entre deux caractères).
+std::size_t frontiere(std::string_view t, std::size_t n) {
+    while (n < t.size() && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+struct Debut {
+    std::size_t octets;  // sur une frontière de caractère, au moins un caractère
+    float largeur;
+};
+
+// Le plus long début de `t` qui tient dans `place` ; au moins un caractère, pour avancer.
+// Des débuts deux fois plus longs à chaque essai jusqu'au premier qui déborde, puis une dichotomie
+// entre les deux : on ne mesure jamais beaucoup plus que ce qui sera posé, et couper un mot de
+// n lettres coûte n log n, non n² (un titre de 16 000 lettres figeait le jeu).
+Debut debut_tenant(const Style& st, std::string_view t, float place) {
+    const auto mesurer = [&](std::size_t n) {
+        return static_cast<float>(Polices::largeur(st.face, st.taille, t.substr(0, n)));
+    };
+    Debut tient{0, 0};
+    std::size_t deborde = 0;
+    for (std::size_t essai = 64;; essai *= 2) {
+        const std::size_t n = frontiere(t, std::min(essai, t.size()));
+        const float l = mesurer(n);
+        if (l > place) {
+            deborde = n;
+            break;
+        }
+        tient = {n, l};
+        if (n == t.size()) return tient;
     }
-    return frontieres[std::max<std::size_t>(bas, 1) - 1];
+    // Dichotomie sur les frontières de caractères entre ce qui tient et ce qui déborde.
+    std::size_t bas = tient.octets, haut = deborde;
+    while (true) {
+        const std::size_t m = frontiere(t, bas + std::max<std::size_t>(1, (haut - bas) / 2));
+        if (m >= haut) break;
+        const float l = mesurer(m);
+        if (l <= place) {
+            bas = m;
+            tient = {m, l};
+        } else {
+            haut = m;
+        }
+    }
+    if (tient.octets == 0) {
+        const std::size_t un = frontiere(t, 1);
+        return {un, mesurer(un)};
+    }
+    return tient;
 }
 
 struct Place {
@@ -151,26 +185,18 @@ std::vector<LigneBrute> remplir(const std::vector<Bout>& bouts, const TexteStyle
             for (std::size_t k = i; k < fin; ++k) {
                 const Bout& f = bouts[k];
                 const Style st = style_de(texte[f.segment], p);
-                std::string reste = f.texte;
+                std::string_view reste = f.texte;
                 while (!reste.empty()) {
-                    const float lr = static_cast<float>(Polices::largeur(st.face, st.taille, reste));
-                    if (x + lr <= max) {
-                        lignes.back().places.push_back({&f, reste, x, lr});
-                        x += lr;
-                        break;
-                    }
-                    const std::size_t n = debut_tenant(st, reste, max - x);
-                    const std::string morceau = reste.substr(0, n);
-                    const float lm = static_cast<float>(Polices::largeur(st.face, st.taille, morceau));
-                    if (x > 0 && lm > max - x) {
+                    const Debut d = debut_tenant(st, reste, max - x);
+                    if (x > 0 && d.largeur > max - x) {
                         // Pas même un caractère de plus ici : la suite va à la ligne.
                         lignes.back().largeur = x;
                         nouvelle_ligne(true);
                         continue;
                     }
-                    lignes.back().places.push_back({&f, morceau, x, lm});
-                    x += lm;
-                    reste.erase(0, n);
+                    lignes.back().places.push_back({&f, std::string(reste.substr(0, d.octets)), x, d.largeur});
+                    x += d.largeur;
+                    reste.remove_prefix(d.octets);
                     if (!reste.empty()) {
                         lignes.back().largeur = x;
                         nouvelle_ligne(true);
