@@ -42,7 +42,8 @@ apercus: build
 	./$(RELEASE)/apercu build/apercus
 
 # Chaque cible de fuzz/ tourne FUZZ_TEMPS secondes ; un plantage laisse son entrée dans build/fuzz/.
-# Les graines de fuzz/corpus_* sont recopiées à chaque fois (cp -n échoue quand il saute un fichier).
+# Les graines de fuzz/corpus_* sont recopiées à chaque fois (cp -n échoue quand il saute un fichier) ;
+# fuzz/<cible>.graines nomme les dossiers du contenu livré qui servent aussi de graines (lus, jamais écrits).
 fuzz: deps
 	cmake -S . -B $(FUZZ) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTIRLIVANE_FUZZ=ON -DTIRLIVANE_TESTS=OFF -DTIRLIVANE_OUTILS=OFF
@@ -51,8 +52,10 @@ fuzz: deps
 	  nom=$$(basename $$f); cible=$${nom#fuzz_}; corpus=$(FUZZ)/corpus_$$cible; mkdir -p $$corpus; \
 	  if [ -d fuzz/corpus_$$cible ]; then cp fuzz/corpus_$$cible/* $$corpus/; fi; \
 	  dico=; if [ -f fuzz/$$cible.dict ]; then dico=-dict=fuzz/$$cible.dict; fi; \
+	  graines=; if [ -f fuzz/$$cible.graines ]; then graines=$$(cat fuzz/$$cible.graines); fi; \
 	  echo "== $$nom ($(FUZZ_TEMPS) s)"; \
-	  ./$$f -max_total_time=$(FUZZ_TEMPS) -print_final_stats=1 -artifact_prefix=$(FUZZ)/ $$dico $$corpus; \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  ./$$f -max_total_time=$(FUZZ_TEMPS) -print_final_stats=1 -artifact_prefix=$(FUZZ)/ $$dico $$corpus $$graines; \
 	done
 
 clean:
