@@ -8,7 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "aide_donnees.h"
+#include "aide_garde.h"
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/operations_fichier.h"
 #include "aide_progression.h"
@@ -94,6 +99,22 @@ TEST_F(EcritureAtomique, DossierAbsentOuCibleQuiEstUnDossier) {
               std::strerror(ENOENT));
     ASSERT_TRUE(Fichiers::creer_dossier(dossier.fichier("progression.cfg")));
     EXPECT_NE(Fichiers::ecrire_atomiquement(chemin, NOUVEAU), "");
+    EXPECT_FALSE(dossier.existe("progression.cfg.tmp"));
+}
+
+TEST_F(EcritureAtomique, UnResteQuiNEstPasUnFichierALaPlaceDuTemporaireNeBloqueNiNeDetourne) {
+    // Une FIFO ouverte en écriture attendait un lecteur pour toujours ; un lien faisait écrire ailleurs.
+    ASSERT_EQ(mkfifo((chemin + ".tmp").c_str(), 0600), 0);
+    {
+        ChienDeGarde garde("sauvegarde sur une FIFO restée à la place du temporaire");
+        EXPECT_EQ(Fichiers::ecrire_atomiquement(chemin, ANCIEN), "");
+    }
+    EXPECT_EQ(dossier.lire("progression.cfg"), ANCIEN);
+    dossier.ecrire("autre.cfg", "à ne pas toucher");
+    std::filesystem::create_symlink("autre.cfg", chemin + ".tmp");
+    EXPECT_EQ(Fichiers::ecrire_atomiquement(chemin, NOUVEAU), "");
+    EXPECT_EQ(dossier.lire("progression.cfg"), NOUVEAU);
+    EXPECT_EQ(dossier.lire("autre.cfg"), "à ne pas toucher");
     EXPECT_FALSE(dossier.existe("progression.cfg.tmp"));
 }
 

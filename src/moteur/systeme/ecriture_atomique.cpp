@@ -36,7 +36,10 @@ bool ecrire_tout(int fd, std::string_view octets) {
 
 std::string Fichiers::ecrire_atomiquement(const std::string& chemin, std::string_view octets) {
     const std::string tmp = chemin + ".tmp";
-    const int fd = OperationsFichier::ouvrir(tmp, O_WRONLY | O_CREAT | O_TRUNC);
+    // Un reste d'une sauvegarde interrompue part d'abord, quel qu'il soit : ouvrir une FIFO en écriture
+    // attendrait un lecteur pour toujours, un lien ferait écrire ailleurs. Le frère est alors neuf.
+    OperationsFichier::supprimer(tmp);
+    const int fd = OperationsFichier::ouvrir(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (fd < 0) {
         const int code = errno;
         OperationsFichier::supprimer(tmp);  // un reste d'une sauvegarde interrompue
