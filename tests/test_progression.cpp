@@ -322,6 +322,7 @@ TEST_F(Sauvegarde, CeQuiNEstPasUnFichierOrdinaireSeMetDeCoteSansBloquer) {
     struct Cas {
         const char* quoi;
         std::function<void(const DossierDonnees&)> poser;
+        bool lisible = false;
     };
     const Cas cas[] = {
         {"une FIFO", [](const DossierDonnees& d) { ASSERT_EQ(mkfifo(d.fichier("progression.cfg").c_str(), 0600), 0); }},
@@ -332,6 +333,13 @@ TEST_F(Sauvegarde, CeQuiNEstPasUnFichierOrdinaireSeMetDeCoteSansBloquer) {
          }},
         {"une boucle de liens", [](const DossierDonnees& d) { fs::create_symlink("progression.cfg", d.fichier("progression.cfg")); }},
         {"un dossier", [](const DossierDonnees& d) { fs::create_directory(d.fichier("progression.cfg")); }},
+        // Un lien vers un vrai fichier se lit comme lui (les dossiers de la construction sont des liens).
+        {"un lien vers un vrai fichier",
+         [](const DossierDonnees& d) {
+             d.ecrire("vrai.cfg", R"({"partie":{"seances":6}})");
+             fs::create_symlink("vrai.cfg", d.fichier("progression.cfg"));
+         },
+         true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -343,24 +351,15 @@ TEST_F(Sauvegarde, CeQuiNEstPasUnFichierOrdinaireSeMetDeCoteSansBloquer) {
             ChienDeGarde garde(std::string("lecture de la progression depuis ") + c.quoi);
             j._lire_sauvegarde();
         }
-        EXPECT_TRUE(j.progression._sauvegarde_illisible);
-        // La première sauvegarde le met de côté tel quel et écrit un vrai fichier à sa place.
+        EXPECT_EQ(j.progression._sauvegarde_illisible, !c.lisible);
+        EXPECT_EQ(j.progression.seances, c.lisible ? 6 : 0);
+        // La première sauvegarde met de côté ce qui ne se lisait pas et écrit un vrai fichier à sa place.
         j.progression.seances = 4;
         j._sauver();
-        EXPECT_TRUE(fs::exists(fs::symlink_status(d.fichier("progression.cfg.illisible"))));
+        EXPECT_EQ(fs::exists(fs::symlink_status(d.fichier("progression.cfg.illisible"))), !c.lisible);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(d.fichier("progression.cfg"))));
         EXPECT_EQ(d.lire("progression.cfg"), j._texte_sauvegarde());
     }
-
-    // Un lien vers un vrai fichier se lit comme lui (les dossiers de la construction sont des liens).
-    DossierDonnees d;
-    d.ecrire("vrai.cfg", R"({"partie":{"seances":6}})");
-    fs::create_symlink("vrai.cfg", d.fichier("progression.cfg"));
-    PartieSauvee j;
-    preparer_progression(j);
-    j._lire_sauvegarde();
-    EXPECT_EQ(j.progression.seances, 6);
-    EXPECT_FALSE(j.progression._sauvegarde_illisible);
 }
 
 TEST(SauvegardeAuDemarrage, UneFifoALaPlaceDuFichierLaisseVenirLEcranTitre) {
