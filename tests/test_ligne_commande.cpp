@@ -1,6 +1,7 @@
 // La ligne de commande : le vrai programme lancé sur des dossiers de contenu, --check et son code de
 // sortie ; les raccourcis d'une énigme, d'un niveau, d'un type ou d'un fichier, et le mode test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <SDL.h>
@@ -107,6 +108,25 @@ TEST_F(LigneCommande, CheckSurContenuFautif) {
                 << err[i];
         EXPECT_EQ(s.erreurs.find("Énigmes valides"), std::string::npos);
     }
+}
+
+TEST_F(LigneCommande, CheckGardeChaqueProblemeSurUneLigne) {
+    // Un nom de fichier avec un saut de ligne coupait son problème en deux, un octet qui n'est pas
+    // de l'UTF-8 sortait tel quel ; et une FIFO parmi les .txt était passée sous silence.
+    DossierTemp d;
+    d.ecrire("enigmes/deux\nlignes.txt", "=== quiz\nbon: a\n");
+    d.ecrire("enigmes/\xff.txt", "=== quiz\nbon: a\n");
+    d.ecrire("mondes/1.txt", "=== niveau\ntexte: a\n");
+    ASSERT_EQ(mkfifo((d.chemin() + "/enigmes/tube.txt").c_str(), 0600), 0);
+    const Sortie s = lancer(d.chemin(), "--check", "timeout -s KILL 60 ");
+    EXPECT_EQ(s.code, 1);
+    const std::string faux = " (quiz) : il manque la ligne « faux: » (au moins une mauvaise réponse)";
+    const V attendu = {"Énigmes valides : 0   ", "Monde « 1 » : 1 niveaux",
+                       "PROBLÈME  Fichier illisible : " + d.chemin() + "/enigmes/tube.txt",
+                       "PROBLÈME  deux\\nlignes.txt:1" + faux, "PROBLÈME  \\xFF.txt:1" + faux};
+    EXPECT_EQ(lignes(s.sortie), attendu);
+    // Le journal aussi : un avertissement par problème.
+    EXPECT_EQ(lignes(s.erreurs).size(), attendu.size() - 2) << s.erreurs;
 }
 
 TEST_F(LigneCommande, CheckSurContenuSain) {

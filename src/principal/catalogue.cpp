@@ -47,7 +47,8 @@ void Catalogue::_charger(const std::string& racine) {
         problemes.push_back(
             "ERREUR INTERNE : la vérification des énigmes ne fonctionne pas (voir les erreurs de script).");
 
-    for (const auto& p : problemes) Journal::avertissement(p);
+    // Comme au rapport : un problème, une ligne du journal.
+    for (const auto& p : problemes) Journal::avertissement(Utf8::echapper(p));
 }
 
 bool Catalogue::_autotest(std::string (*verifier)(const Bloc&)) {
