@@ -16,6 +16,16 @@ TEST(Utf8, CompteLesCaracteresEtRemplaceLesOctetsInvalides) {
     EXPECT_EQ(Utf8::rogner(" \t x y\r\n"), "x y");
 }
 
+TEST(Utf8, EchapperGardeUneLigneLisible) {
+    struct Cas { std::string_view brut; const char* montre; };
+    for (const Cas& c : {Cas{"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+                         Cas{std::string_view("\0\x1b[31m\x7f", 7), "\\x00\\x1B[31m\\x7F"},
+                         Cas{"\xff\xc3", "\\xFF\\xC3"},                       // invalides, séquence tronquée
+                         Cas{"\xc2\x85\xc2\x9b", "\\xC2\\x85\\xC2\\x9B"},  // contrôles C1 (U+0085 coupe une ligne)
+                         Cas{"déjà « ✓ » \xEF\xBF\xBD \\n", "déjà « ✓ » \xEF\xBF\xBD \\n"}})  // tout le reste tel quel
+        EXPECT_EQ(Utf8::echapper(c.brut), c.montre) << c.montre;
+}
+
 TEST(Couleur, CodesHexadecimaux) {
     struct Cas { const char* texte; bool hex; };
     for (const Cas& c : {Cas{"2a9d8f", true}, {"#2A9D8F", true}, {"abc", true}, {"#abcd", true},
