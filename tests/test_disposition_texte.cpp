@@ -6,6 +6,7 @@
 #include "lecture/syllabes.h"
 #include "moteur/dessin/disposition_texte.h"
 #include "moteur/dessin/recherche_polices.h"
+#include "moteur/systeme/utf8.h"
 #include "presentation/ui.h"
 
 namespace {
@@ -250,4 +251,21 @@ TEST(DispositionTexte, UnTresLongMotSansEspaceSeCoupeEnLignesPleines) {
         }
         EXPECT_EQ(recolle, c.mot) << "rien n'est perdu à la coupure";
     }
+}
+
+TEST(DispositionTexte, UnCaractereSansLargeurEnTeteDeLigneNeFaitPasDeborderLeSuivant) {
+    // Trouvé par le fuzz : « \x02\x00t » à 4 pixels mettait « t » après le « \x00 » sans largeur,
+    // sur une ligne de 5 pixels.
+    const TexteStyle t{{std::string("\x02\x00", 2), NOIR}, {"t", BLEU}};
+    const float max = 4;
+    ASSERT_GT(mesure("t", 12), max);
+    ParametresTexte p = params(max);
+    p.taille = 12;
+    const TexteDispose d = disposer_texte(t, p);
+    for (const LigneTexte& l : d.lignes) {
+        std::size_t caracteres = 0;
+        for (const MorceauTexte& m : l.morceaux) caracteres += Utf8::longueur(m.texte);
+        if (caracteres > 1) EXPECT_LE(l.largeur, max) << texte_ligne(l);
+    }
+    EXPECT_EQ(lignes(d).back(), "t");
 }

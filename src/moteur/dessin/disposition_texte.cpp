@@ -188,8 +188,9 @@ std::vector<LigneBrute> remplir(const std::vector<Bout>& bouts, const TexteStyle
                 std::string_view reste = f.texte;
                 while (!reste.empty()) {
                     const Debut d = debut_tenant(st, reste, max - x);
-                    if (x > 0 && d.largeur > max - x) {
-                        // Pas même un caractère de plus ici : la suite va à la ligne.
+                    // Pas même un caractère de plus ici : la suite va à la ligne. Une ligne qui n'a
+                    // reçu qu'un caractère sans largeur (un contrôle) compte comme commencée.
+                    if (!lignes.back().places.empty() && d.largeur > max - x) {
                         lignes.back().largeur = x;
                         nouvelle_ligne(true);
                         continue;
