@@ -1,6 +1,7 @@
 // La voix sur le vrai moteur : les mots d'un texte balisé, ce qui est dit de chaque syllabe, et
 // tout le contenu livré dit, avec des repères qui tombent sur les bons mots.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -256,6 +257,8 @@ TEST_F(DictionReelle, UnMotEnregistrePasseAvantLaSynthese) {
     EXPECT_EQ(dits.back().chemin, dossier.fichier("voix/éléphant.ogg"));
     EXPECT_EQ(dits.front().sorte, MorceauDit::Sorte::Syllabe) << "les syllabes restent dites par la voix";
     EXPECT_EQ(Diction::enregistrement(mots[3]), dossier.fichier("voix/l'ours.ogg"));
+    // Une FIFO à ce nom n'est pas un enregistrement : elle ne se lirait jamais.
+    ASSERT_EQ(mkfifo(dossier.fichier("voix/un.ogg").c_str(), 0600), 0);
     EXPECT_EQ(Diction::enregistrement(mots[0]), "") << "rien pour « un »";
     // Le son enregistré est bien dans l'énoncé, ramené à la fréquence de la voix.
     verrou.unlock();

@@ -311,10 +311,11 @@ std::string Diction::enregistrement(const MotVoix& m) {
     // Le nom vient du contenu : jamais de chemin.
     if (nom.empty() || nom.find_first_of("/\\") != std::string::npos || nom.front() == '.') return {};
     const std::string fichier = "voix/" + nom + ".ogg";
+    // Un fichier ordinaire seulement : une FIFO à ce nom ne se lirait jamais.
     const std::string perso = Fichiers::joindre(Fichiers::dossier_donnees(), fichier);
-    if (Fichiers::existe(perso)) return perso;
+    if (Fichiers::est_ordinaire(perso)) return perso;
     const std::string livre = Fichiers::ressource(fichier);
-    return Fichiers::existe(livre) ? livre : std::string();
+    return Fichiers::est_ordinaire(livre) ? livre : std::string();
 }
 
 std::vector<MorceauDit> Diction::mot_appuye(const std::vector<MotVoix>& mots, int index) {

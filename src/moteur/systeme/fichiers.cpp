@@ -177,11 +177,6 @@ bool Fichiers::lire_texte(const std::string& chemin, std::string& contenu) {
     return true;
 }
 
-bool Fichiers::existe(const std::string& chemin) {
-    std::error_code ec;
-    return fs::exists(chemin, ec);
-}
-
 bool Fichiers::creer_dossier(const std::string& chemin) {
     std::error_code ec;
     fs::create_directories(chemin, ec);

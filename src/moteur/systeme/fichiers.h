@@ -38,7 +38,6 @@ public:
     static int ouvrir_lecture(const std::string& chemin);
     // La même ouverture, comme flux SDL (polices, sons), refermé avec lui ; nullptr sinon.
     static SDL_RWops* ouvrir_flux_sdl(const std::string& chemin);
-    static bool existe(const std::string& chemin);
     // Remplace le fichier d'un coup : frère « .tmp », fsync, close vérifié, rename, fsync du dossier.
     // Rend le texte de l'erreur, vide quand tout est écrit ; en cas d'échec le fichier d'avant
     // reste entier et le frère temporaire est effacé.
