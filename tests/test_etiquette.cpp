@@ -259,3 +259,45 @@ TEST(Etiquette, UnFondEncadreEntoureLeTexteDeSesMarges) {
     for (const LigneTexte& l : e->disposition().lignes) EXPECT_LE(l.largeur, 200 - 36);
     EXPECT_EQ(e->taille().y, std::ceil(e->disposition().hauteur) + 16);
 }
+
+// Les places du texte disposé, pour qui montre un mot sous le doigt : le point de code sous un point,
+// le mot (sans blancs) qui le porte, les rectangles d'une plage qui passe à la ligne, et un fond
+// derrière la plage, sous les lettres, jamais un trait.
+TEST(Etiquette, LesPlacesDuTexteEtLeFondDUnePlage) {
+    Ecran ecran;
+    // Deux lignes (« noir » après le saut) ; un fond encadré décale tout de ses marges.
+    Etiquette* e = ecran.etiquette({{"un petit chat\nnoir", Etiquette::encre()}}, 40);
+    e->definir_fond(cadre_uni(Couleur::rgb(0xffffff), {.gauche = 10, .haut = 6, .droite = 10, .bas = 6}));
+    ecran.h.avancer();
+    const std::vector<Rect> petit = e->rectangles(3, 8);
+    ASSERT_EQ(petit.size(), 1u);
+    struct Cas {
+        int debut, fin;  // la plage, en points de code
+    };
+    for (const Cas& c : {Cas{0, 2}, Cas{3, 8}, Cas{9, 13}, Cas{14, 18}}) {
+        const std::vector<Rect> r = e->rectangles(c.debut, c.fin);
+        ASSERT_EQ(r.size(), 1u) << c.debut;
+        EXPECT_EQ(e->point_sous(r[0].position() + Vec2(1, 1)), c.debut) << "sa première lettre";
+        EXPECT_EQ(e->mot_sous(r[0].centre()), (std::pair<int, int>{c.debut, c.fin})) << "le mot entier";
+        EXPECT_GE(r[0].x, 10.0f) << "dans les marges du fond";
+    }
+    const std::vector<Rect> deux_lignes = e->rectangles(9, 18);
+    ASSERT_EQ(deux_lignes.size(), 2u);
+    EXPECT_LT(deux_lignes[0].y, deux_lignes[1].y);
+    EXPECT_EQ(e->point_sous(Vec2(petit[0].droite() + 200, petit[0].y + 2)), -1) << "au-delà du texte";
+    EXPECT_EQ(e->mot_sous(Vec2(petit[0].x - 3, petit[0].centre().y)), (std::pair<int, int>{-1, -1})) << "une espace";
+
+    // Le fond derrière « chat » : sa couleur à côté des lettres, les lettres par-dessus.
+    const std::uint32_t JAUNE = 0xffe9a8ffu;
+    e->definir_surlignage(9, 13, Couleur::rgb(0xffe9a8));
+    ecran.h.avancer();
+    const Rect z(20 + deux_lignes[0].x, 20 + deux_lignes[0].y, deux_lignes[0].l, deux_lignes[0].h);
+    const int fond = compter_pixels(ecran.h.capture(), JAUNE, z);
+    EXPECT_GT(fond, static_cast<int>(z.l * z.h) / 2) << "un fond, pas un trait";
+    EXPECT_LT(fond, static_cast<int>(z.l * z.h)) << "les lettres restent dessus";
+    const Rect zp(20 + petit[0].x, 20 + petit[0].y, petit[0].l, petit[0].h);
+    EXPECT_EQ(compter_pixels(ecran.h.capture(), JAUNE, zp), 0) << "rien derrière les autres mots";
+    e->definir_surlignage(0, 0, Couleur::rgb(0xffe9a8));
+    ecran.h.avancer();
+    EXPECT_EQ(compter_pixels(ecran.h.capture(), JAUNE), 0);
+}

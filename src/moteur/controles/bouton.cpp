@@ -8,6 +8,12 @@
 #include "moteur/dessin/rendu.h"
 #include "moteur/systeme/utf8.h"
 
+namespace {
+std::function<bool(Bouton&)> g_appui_long;
+}  // namespace
+
+void Bouton::definir_appui_long(std::function<bool(Bouton&)> f) { g_appui_long = std::move(f); }
+
 Bouton* GroupeBoutons::enfonce() const {
     for (Bouton* b : _boutons)
         if (b->enfonce()) return b;
@@ -109,11 +115,25 @@ void Bouton::_sur_evenement(Evenement& e) {
             if (e.bouton != BoutonSouris::Gauche) return;
             if (!_desactive) _tenu = true;
             e.marquer_gere();
+            _pris_par_appui_long = false;
+            if (_minuterie_longue) annuler(_minuterie_longue);
+            _minuterie_longue = 0;
+            if (_tenu && g_appui_long)
+                _minuterie_longue = apres(DUREE_APPUI_LONG, [this] {
+                    _minuterie_longue = 0;
+                    if (_tenu && survole() && g_appui_long && g_appui_long(*this)) _pris_par_appui_long = true;
+                });
             break;
         case TypeEvenement::Relache: {
             if (e.bouton != BoutonSouris::Gauche || !_tenu) return;
             _tenu = false;
             e.marquer_gere();
+            if (_minuterie_longue) annuler(_minuterie_longue);
+            _minuterie_longue = 0;
+            if (_pris_par_appui_long) {
+                _pris_par_appui_long = false;
+                break;
+            }
             if (touche(e.position_locale)) activer();
             break;
         }

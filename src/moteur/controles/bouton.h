@@ -1,6 +1,7 @@
 // Bouton : légende en texte brut, icône, un cadre par état, bascule et groupes exclusifs, focus.
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ public:
     // Émis à chaque activation, après le changement d'état d'une bascule.
     Signal<> appuye;
 
+    // Un appui tenu si longtemps sur le bouton (sans en sortir) appelle `appui_long` ; s'il rend
+    // vrai, il a pris l'appui : le relâché ne fait rien. Le jeu donne celui de tous ses boutons.
+    static constexpr double DUREE_APPUI_LONG = 0.6;
+    static void definir_appui_long(std::function<bool(Bouton&)> f);
+
 protected:
     Vec2 _taille_min_contenu() const override;
     void _dessiner(Rendu& r) override;
@@ -123,6 +129,8 @@ private:
     bool _bascule = false;
     bool _enfonce = false;
     bool _tenu = false;  // appui en cours qui a commencé sur lui
+    bool _pris_par_appui_long = false;
+    int _minuterie_longue = 0;
     std::shared_ptr<GroupeBoutons> _groupe;
     StyleCadre _cadre_focus;
 

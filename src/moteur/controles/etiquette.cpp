@@ -171,8 +171,111 @@ float Etiquette::_hauteur_pour_largeur(float largeur) const {
     return std::ceil(_disposer_a(std::max(0.0f, largeur - _marges_h())).hauteur) + _marges_v();
 }
 
+const std::vector<int>& Etiquette::_debuts_morceaux() const {
+    const TexteDispose& d = disposition();
+    if (_debuts_version == _version_dispo) return _debuts;
+    // Les morceaux suivent le texte dans l'ordre ; entre deux, la disposition n'a ôté que des
+    // blancs (espaces de bout de ligne, sauts de ligne, retours chariot).
+    _debuts.clear();
+    const std::u32string brut = Utf8::decoder(texte_brut());
+    std::size_t i = 0;
+    for (const LigneTexte& l : d.lignes)
+        for (const MorceauTexte& m : l.morceaux) {
+            const std::u32string t = Utf8::decoder(m.texte);
+            while (i < brut.size() && !t.empty() && brut[i] != t[0] &&
+                   (brut[i] == U' ' || brut[i] == U'\n' || brut[i] == U'\r'))
+                ++i;
+            _debuts.push_back(static_cast<int>(i));
+            for (char32_t c : t) {
+                while (i < brut.size() && brut[i] == U'\r' && c != U'\r') ++i;
+                if (i < brut.size()) ++i;
+            }
+        }
+    _debuts_version = _version_dispo;
+    return _debuts;
+}
+
+float Etiquette::_x_dans(const MorceauTexte& m, int k) {
+    if (k <= 0) return 0;
+    const std::u32string t = Utf8::decoder(m.texte);
+    if (static_cast<std::size_t>(k) >= t.size()) return m.largeur;
+    return static_cast<float>(Polices::largeur(m.face, m.taille, Utf8::encoder(std::u32string_view(t).substr(0, k))));
+}
+
+int Etiquette::point_sous(Vec2 p) const {
+    const TexteDispose& d = disposition();
+    const std::vector<int>& debuts = _debuts_morceaux();
+    const Vec2 q = p - Vec2(_fond.contenu.gauche, _fond.contenu.haut);
+    std::size_t n = 0;
+    for (const LigneTexte& l : d.lignes) {
+        const std::size_t premier = n;
+        n += l.morceaux.size();
+        if (q.y < l.y || q.y >= l.y + l.hauteur || l.morceaux.empty()) continue;
+        for (std::size_t j = 0; j < l.morceaux.size(); ++j) {
+            const MorceauTexte& m = l.morceaux[j];
+            if (q.x < m.x || q.x >= m.x + m.largeur) continue;
+            // Le point de code dont le bord gauche est le dernier avant q.
+            const int taille_m = static_cast<int>(Utf8::longueur(m.texte));
+            int k = 0;
+            while (k + 1 < taille_m && m.x + _x_dans(m, k + 1) <= q.x) ++k;
+            return debuts[premier + j] + k;
+        }
+    }
+    return -1;
+}
+
+std::pair<int, int> Etiquette::mot_sous(Vec2 p) const {
+    const int i = point_sous(p);
+    const std::u32string brut = Utf8::decoder(texte_brut());
+    const auto blanc = [](char32_t c) { return c == U' ' || c == U'\n' || c == U'\t' || c == U'\r' || c == 0xA0; };
+    if (i < 0 || static_cast<std::size_t>(i) >= brut.size() || blanc(brut[static_cast<std::size_t>(i)])) return {-1, -1};
+    int a = i, b = i + 1;
+    while (a > 0 && !blanc(brut[static_cast<std::size_t>(a - 1)])) --a;
+    while (static_cast<std::size_t>(b) < brut.size() && !blanc(brut[static_cast<std::size_t>(b)])) ++b;
+    return {a, b};
+}
+
+std::vector<Rect> Etiquette::rectangles(int debut, int fin) const {
+    std::vector<Rect> out;
+    if (debut >= fin) return out;
+    const TexteDispose& d = disposition();
+    const std::vector<int>& debuts = _debuts_morceaux();
+    const Vec2 o(_fond.contenu.gauche, _fond.contenu.haut);
+    std::size_t n = 0;
+    for (const LigneTexte& l : d.lignes) {
+        float gauche = 0, droite = 0;
+        bool touche = false;
+        for (const MorceauTexte& m : l.morceaux) {
+            const int a = debuts[n++];
+            const int b = a + static_cast<int>(Utf8::longueur(m.texte));
+            const int da = std::max(debut, a), db = std::min(fin, b);
+            if (da >= db) continue;
+            const float x0 = m.x + _x_dans(m, da - a), x1 = m.x + _x_dans(m, db - a);
+            gauche = touche ? std::min(gauche, x0) : x0;
+            droite = touche ? std::max(droite, x1) : x1;
+            touche = true;
+        }
+        if (touche) out.emplace_back(o.x + gauche, o.y + l.y, droite - gauche, l.hauteur);
+    }
+    return out;
+}
+
+void Etiquette::definir_surlignage(int debut, int fin, const Couleur& c) {
+    if (fin <= debut) debut = fin = 0;
+    _surligne_debut = debut;
+    _surligne_fin = fin;
+    _couleur_surlignage = c;
+}
+
 void Etiquette::_dessiner(Rendu& r) {
     _fond.dessiner(r, Rect(Vec2(), taille()));
+    // Le surlignage, sous le texte : un fond doux qui déborde un peu, jamais un trait (un trait
+    // souligné est un trou).
+    for (const Rect& z : rectangles(_surligne_debut, _surligne_fin)) {
+        const float marge = std::max(2.0f, std::round(_p.taille * 0.08f));
+        r.rectangle(Rect(std::floor(z.x - marge), std::floor(z.y), std::ceil(z.l + 2 * marge), std::ceil(z.h)),
+                    _couleur_surlignage);
+    }
     const TexteDispose& d = disposition();
     // Le texte est tramé à l'échelle des pixels de la sortie, pas à celle des animations.
     const float echelle = r.echelle_pixels();

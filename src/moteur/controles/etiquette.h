@@ -1,6 +1,7 @@
 // Etiquette : le contrôle qui montre du texte stylé (centré ou non, retour à la ligne ou non).
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <optional>
@@ -72,6 +73,17 @@ public:
     // La disposition à la largeur actuelle (repère du texte, sans les marges du fond).
     const TexteDispose& disposition() const;
 
+    // --- Places dans le texte : en points de code du texte brut, dans le repère du contrôle
+    // Le point de code sous `p` (sur sa ligne, du bord du texte au suivant), ou -1.
+    int point_sous(Vec2 p) const;
+    // Le mot sous `p` : la suite sans blancs qui contient ce point de code, [debut, fin) ; {-1, -1}.
+    std::pair<int, int> mot_sous(Vec2 p) const;
+    // Les rectangles des points de code [debut, fin) tels qu'ils sont disposés, un par ligne touchée.
+    std::vector<Rect> rectangles(int debut, int fin) const;
+    // Un fond derrière [debut, fin), sous le texte ; debut >= fin : aucun.
+    void definir_surlignage(int debut, int fin, const Couleur& c);
+    std::pair<int, int> surlignage() const { return {_surligne_debut, _surligne_fin}; }
+
 protected:
     Vec2 _taille_min_contenu() const override;
     float _hauteur_pour_largeur(float largeur) const override;
@@ -79,6 +91,10 @@ protected:
 
 private:
     const TexteDispose& _disposer_a(float largeur_texte) const;
+    // Le premier point de code de chaque morceau de la disposition, dans l'ordre des morceaux.
+    const std::vector<int>& _debuts_morceaux() const;
+    // L'abscisse, dans le morceau, du bord gauche de son `k`-ième point de code.
+    static float _x_dans(const MorceauTexte& m, int k);
     void _changer();
     float _marges_h() const { return _fond.contenu.gauche + _fond.contenu.droite; }
     float _marges_v() const { return _fond.contenu.haut + _fond.contenu.bas; }
@@ -99,6 +115,10 @@ private:
     // cherche même pas dans le cache des polices.
     mutable long long _version_dispo = 0;
     std::vector<TexteTrame> _trames;
+    mutable std::vector<int> _debuts;
+    mutable long long _debuts_version = -1;
+    int _surligne_debut = 0, _surligne_fin = 0;
+    Couleur _couleur_surlignage;
     long long _trames_version = -1;
     float _trames_echelle = 0;
 };
