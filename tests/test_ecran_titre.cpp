@@ -19,6 +19,7 @@
 #include "presentation/decor.h"
 #include "presentation/vuraz.h"
 #include "son/son.h"
+#include "voix/voix.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -132,7 +133,8 @@ TEST_F(EcranTitre, LesRangeesSuiventLeContenu) {
         EXPECT_EQ(legendes(rangee(e, "entraînement")), (std::vector<std::string>{"Tout", "Logique", "Orthographe"}));
         EXPECT_EQ(legendes(rangee(e, "carnet et révision")), c.carnet);
         EXPECT_EQ(legendes(rangee(e, "options")),
-                  (std::vector<std::string>{"Couleurs : bleu/rouge", "Sons : oui", "Musique : oui"}));
+                  (std::vector<std::string>{"Couleurs : bleu/rouge", "Sons : oui", "Musique : oui",
+                                            Voix::disponible() ? "Voix : oui" : "Voix : absente"}));
         EXPECT_EQ(legendes(rangee(e, "ChoixTheme")), (std::vector<std::string>{"Aucun", "Halloween", "Noël"}));
 
         Controle* bandeau = e.h.trouver<Controle>("problèmes");

@@ -18,6 +18,7 @@
 #include "presentation/sprites.h"
 #include "presentation/vuraz.h"
 #include "son/son.h"
+#include "voix/voix.h"
 
 namespace {
 // Des énigmes d'orthographe (o1, o2…), une fautive et une fiche de règle ; six de logique (l1…l6).
@@ -398,6 +399,8 @@ TEST(Niveau, VurazParleSelonLaLongueurDeLaPage) {
                          Cas{repete("a/", 200), 5.0}}) {
         Partie p({monde({"texte: " + c.texte})});
         Ecoute ecoute(*p.jeu->services.son);
+        // Sans la voix : avec elle, Vuraz parle autant qu'elle (test_voix_ecrans).
+        if (Voix* voix = p.jeu->services.voix) voix->definir_active(false);
         p.jeu->jouer_niveau(0, 0);
         Vuraz* v = p.jeu->courant.vuraz.get();
         ASSERT_NE(v, nullptr);

@@ -47,6 +47,13 @@ void JeuBase::_rattache() {
         if (auto* t = dynamic_cast<Tuile*>(c)) t->apparaitre(0.05 + 0.035 * i++);
         for (auto it = c->enfants().rbegin(); it != c->enfants().rend(); ++it) pile.push_back(it->get());
     }
+    // La dernière a fini de grandir.
+    apres(i > 0 ? 0.05 + 0.035 * (i - 1) + DUREE_APPARITION_TUILE : 0, [this] { apparue.emettre(); });
+}
+
+void JeuBase::lire_aussi(std::string balise, Etiquette* etiquette) {
+    if (balise.empty()) return;
+    _lus.push_back({PoigneeFaible<Etiquette>(etiquette), std::move(balise)});
 }
 
 void JeuBase::gagner() {
@@ -125,6 +132,8 @@ void JeuBase::eteindre(const Controle* conteneur) {
 Etiquette* JeuBase::grand_texte(const std::string& t, int taille) {
     auto* l = ajouter(UI::texte(t, taille, true, UI::ENCRE));
     l->definir_nom("grand texte");
+    // Un grand texte vide est la réponse qui se construit : elle ne se lit pas.
+    if (!t.empty()) lire_aussi(t, l);
     return l;
 }
 

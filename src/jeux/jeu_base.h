@@ -7,6 +7,7 @@
 
 #include "contenu/banque.h"
 #include "moteur/arbre/boite.h"
+#include "moteur/arbre/poignee.h"
 #include "moteur/arbre/signal.h"
 
 class Etiquette;
@@ -29,6 +30,18 @@ public:
     // L'énigme est résolue (une fois) ; une mauvaise réponse (une fois chacune).
     Signal<> gagne;
     Signal<> rate;
+    // Toutes ses tuiles sont apparues (une fois, peu après l'entrée à l'écran) : la consigne se dit.
+    Signal<> apparue;
+
+    // Ce que l'énigme montre à lire au-dessus de ses tuiles, hors réponses (la question d'un quiz,
+    // la phrase d'un trou, les éléments d'une suite) : la voix le dit après la consigne. Une
+    // étiquette vide : dit sans rien surligner.
+    struct TexteLu {
+        PoigneeFaible<Etiquette> etiquette;
+        std::string balise;
+    };
+    const std::vector<TexteLu>& textes_lus() const { return _lus; }
+    void lire_aussi(std::string balise, Etiquette* etiquette = nullptr);
 
     static std::string verifier(const Bloc&) { return ""; }
     // Celle de la table des types pour le type du bloc ; deux types en changent selon leur bloc.
@@ -66,6 +79,8 @@ public:
 
     static constexpr double DELAI_GAGNE = 0.7;
     static constexpr double DELAI_REMISE = 0.6;
+    // Le temps qu'une tuile met à grandir quand elle apparaît (Tuile::apparaitre).
+    static constexpr double DUREE_APPARITION_TUILE = 0.22;
 
 protected:
     // L'énigme entre à l'écran : ses tuiles apparaissent l'une après l'autre.
@@ -74,4 +89,5 @@ protected:
 private:
     void _remettre(Tuile* t);
     bool _apparue = false;
+    std::vector<TexteLu> _lus;
 };

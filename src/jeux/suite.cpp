@@ -50,6 +50,10 @@ void Suite::lancer() {
             t->set_etat("choisi");
         }
     }
+    // La voix dit la suite montrée, le « ? » comme un silence.
+    std::string dite;
+    for (const std::string& s : suite) dite += (dite.empty() ? "" : ", ") + (s == "?" ? std::string("_") : s);
+    lire_aussi(dite + ".");
     creer<Espaceur>(Vec2(0, 10));  // avec les écarts de la boîte : les rangées à 82 l'une de l'autre
     std::vector<std::string> choix{v("bon")};
     for (const std::string& f : l("faux")) choix.push_back(f);

@@ -22,6 +22,14 @@ Vuraz::Vuraz(float taille, const std::string& qui) : perso(qui) {
 void Vuraz::_entrer(const char* etat, double duree) {
     _etat = etat;
     _fin_etat = _t + duree;
+    _tant_que = nullptr;
+}
+
+void Vuraz::parler_tant_que(std::function<bool()> encore) {
+    _entrer("parle", 0);
+    _tant_que = std::move(encore);
+    if (!_tant_que || !_tant_que()) _tant_que = nullptr;
+    else _fin_etat = _t + 1;
 }
 
 void Vuraz::content(double duree) { _entrer("content", duree); }
@@ -30,6 +38,15 @@ void Vuraz::parler(double duree) { _entrer("parle", duree); }
 
 void Vuraz::avancer(double dt) {
     _t += dt;
+    // Tant que la voix parle, la fin recule ; quand elle se tait, Vuraz aussi.
+    if (_tant_que && _etat == "parle") {
+        if (_tant_que()) {
+            _fin_etat = _t + 1;
+        } else {
+            _fin_etat = _t - 1;
+            _tant_que = nullptr;
+        }
+    }
     if (_etat != "repos" && _t > _fin_etat) _etat = "repos";
     _saut = 0;
     _secousse = 0;

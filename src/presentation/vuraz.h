@@ -1,5 +1,6 @@
 // Vuraz : le contrôle qui montre un des deux personnages, animé (clignement, souffle, parole, saut, tremblement).
 #pragma once
+#include <functional>
 #include <string>
 
 #include "moteur/arbre/controle.h"
@@ -18,6 +19,8 @@ public:
     void sauter() { content(); }
     void oups(double duree = 0.8);
     void parler(double duree = 1.6);
+    // Parle tant que `encore` rend vrai (la voix qui dit la page), puis se tait à l'image suivante.
+    void parler_tant_que(std::function<bool()> encore);
 
     const std::string& etat() const { return _etat; }
     double horloge() const { return _t; }
@@ -48,4 +51,5 @@ private:
     double _fin_etat = 0;
     float _saut = 0;
     float _secousse = 0;
+    std::function<bool()> _tant_que;
 };

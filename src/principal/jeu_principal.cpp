@@ -5,13 +5,16 @@
 #include <algorithm>
 
 #include "jeux/jeu_base.h"
+#include "moteur/controles/bouton.h"
 #include "moteur/systeme/application.h"
 #include "moteur/systeme/hasard.h"
 #include "moteur/systeme/plateforme.h"
 #include "presentation/decor.h"
 #include "presentation/fx.h"
 #include "presentation/ui.h"
+#include "principal/ecrans/parole.h"
 #include "son/son.h"
+#include "voix/voix.h"
 
 JeuPrincipal::JeuPrincipal(std::vector<std::string> arguments, std::string racine_ressources)
     : _arguments(std::move(arguments)),
@@ -38,6 +41,7 @@ JeuPrincipal::~JeuPrincipal() {
     }
     // Les effets vivent dans un calque de l'application, pas sous nous (le calque peut être parti).
     if (Controle* f = _fx_vivant.get()) f->liberer();
+    if (_demarre) Bouton::definir_appui_long(nullptr);
 }
 
 void JeuPrincipal::_rattache() {
@@ -68,12 +72,18 @@ void JeuPrincipal::_demarrer() {
         _fx_vivant = services.fx->poignee();
     }
     services.son = creer<Son>();
+    // La voix de Vuraz, avant la progression qui lui dit si elle parle ; --check ne l'ouvre pas.
+    const bool verification = std::find(_arguments.begin(), _arguments.end(), "--check") != _arguments.end();
+    if (!verification) {
+        services.voix = creer<Voix>();
+        Bouton::definir_appui_long([](Bouton& b) { return Voix::dire(Parole::legende_dite(b.legende())) != 0; });
+    }
     // 7-9. Le contenu, puis la progression (filtrée par le contenu), puis le thème.
     catalogue._charger(_racine_ressources);
     progression._lire_sauvegarde(catalogue, services.son);
     _ecran_titre.appliquer_theme();
     // 10. --check ne montre rien : le rapport, et un statut.
-    if (std::find(_arguments.begin(), _arguments.end(), "--check") != _arguments.end()) {
+    if (verification) {
         catalogue._rapport();
         if (app) app->quitter(catalogue.problemes.empty() ? 0 : 1);
         return;
@@ -144,6 +154,8 @@ Controle* JeuPrincipal::vider(const std::string& nouveau_decor, bool allege) {
     ecran->definir_plein_parent(true);
     courant = EcranCourant{};
     courant.ecran = ecran->poignee();
+    // Une seule voix, celle de l'écran montré.
+    Voix::arreter();
     // 4. Les appuis qui suivent de trop près sont avalés.
     _clics_bloques_jusqu_a = Application::temps_ms() + GARDE_APPUIS_MS;
     // 5-6. Le fond (refait seulement s'il change), la musique pour un nom non vide.

@@ -76,6 +76,8 @@ public:
     // Lecture de l'état (tests, bancs).
     const Lecteur& lecteur() const { return *_lecteur; }
     int en_cours() const { return _en_cours; }
+    // L'énoncé demandé qui n'est pas encore prêt (0 : aucun).
+    int attendu() const { return _attendu; }
     std::size_t taille_cache() const { return _cache.size(); }
     void vider_cache();
     Synthese& synthese() { return *_synthese; }

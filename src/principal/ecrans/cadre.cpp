@@ -1,6 +1,7 @@
 // Le cadre des écrans : un seul écran à la fois, ses marges, son en-tête, ses colonnes et ses cartes.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "moteur/arbre/ajusteur.h"
 #include "moteur/arbre/boite.h"
@@ -16,7 +17,9 @@
 #include "presentation/ui.h"
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
+#include "principal/ecrans/parole.h"
 #include "son/son.h"
+#include "voix/voix.h"
 
 namespace {
 constexpr float RETRAIT_MAX = 160;
@@ -75,6 +78,7 @@ Boite* Cadre::barre(const std::string& titre, const std::string& bouton, std::fu
     });
     Etiquette* t = UI::remonter(rangee->ajouter(UI::titre(titre, 28, false)), 28);
     t->definir_nom("titre");
+    Parole::rendre_parlant(t, titre);
     t->definir_dim_h(Remplissage::Remplir, true);
     auto* etoiles = rangee->creer<BoiteHorizontale>(4);
     etoiles->definir_nom("étoiles");
@@ -110,13 +114,32 @@ std::unique_ptr<Panneau> Cadre::carte(const Couleur& couleur, float largeur) {
     return std::make_unique<Carte>(couleur, largeur);
 }
 
-void Cadre::cliquable(Controle* c, std::function<void()> action) {
+void Cadre::cliquable(Controle* c, std::function<void()> action, std::string dit) {
     if (c->filtre_souris() == FiltreSouris::Ignorer) c->definir_filtre_souris(FiltreSouris::Arreter);
-    c->evenements.connecter(c, [action = std::move(action)](Evenement& e) {
-        if (e.type != TypeEvenement::Appui || e.bouton != BoutonSouris::Gauche) return;
-        e.marquer_gere();
-        Son::jouer("clic");
-        action();
+    struct Appui {
+        bool tenu = false;
+        bool dit = false;  // l'appui long a parlé : le relâché ne lance rien
+        int minuterie = 0;
+    };
+    auto appui = std::make_shared<Appui>();
+    c->evenements.connecter(c, [c, appui, action = std::move(action), dit = std::move(dit)](Evenement& e) {
+        if (e.bouton != BoutonSouris::Gauche) return;
+        if (e.type == TypeEvenement::Appui) {
+            e.marquer_gere();
+            *appui = Appui{.tenu = true};
+            if (!dit.empty())
+                appui->minuterie = c->apres(Bouton::DUREE_APPUI_LONG, [appui, dit] {
+                    appui->minuterie = 0;
+                    if (appui->tenu && Voix::dire(dit) != 0) appui->dit = true;
+                });
+        } else if (e.type == TypeEvenement::Relache && appui->tenu) {
+            e.marquer_gere();
+            appui->tenu = false;
+            if (appui->minuterie) c->annuler(appui->minuterie);
+            if (appui->dit || !c->touche(e.position_locale)) return;
+            Son::jouer("clic");
+            action();
+        }
     });
 }
 

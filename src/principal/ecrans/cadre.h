@@ -33,7 +33,9 @@ public:
     static Controle* centrer(Controle* c);
     static Boite* ligne(Controle* parent, float sep = 20);
     static std::unique_ptr<Panneau> carte(const Couleur& couleur, float largeur);
-    static void cliquable(Controle* c, std::function<void()> action);
+    // L'action part au relâché sur la carte ; un appui tenu (Bouton::DUREE_APPUI_LONG) dit `dit`
+    // (texte balisé) sans rien lancer, pour l'enfant qui ne lit pas encore.
+    static void cliquable(Controle* c, std::function<void()> action, std::string dit = "");
     void message_bref(const std::string& texte) const;
 
 private:

@@ -23,6 +23,7 @@ class Fx;
 class ImageControle;
 class JeuBase;
 class Son;
+class Voix;
 class Vuraz;
 
 // Le déroulement de la partie en cours.
@@ -56,6 +57,7 @@ struct Services {
     Decor* fond = nullptr;
     Fx* fx = nullptr;
     Son* son = nullptr;
+    Voix* voix = nullptr;  // aucune sous --check
 };
 
 struct Contexte {

@@ -27,6 +27,7 @@
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
 #include "principal/ecrans/ecran_enigme.h"
+#include "principal/ecrans/parole.h"
 #include "son/son.h"
 
 namespace {
@@ -132,6 +133,8 @@ void EcranEnigme::montrer(const Bloc& b) {
     std::unique_ptr<JeuBase> cree = Jeux::creer(b);
     if (!cree) return;
     // 5. La consigne avec la petite mascotte, et le bouton de la règle au bout de l'en-tête.
+    Etiquette* consigne_lbl = nullptr;
+    std::string consigne_txt;
     if (b.type != "regle") {
         const std::string consigne = Banque::val(b, "consigne", cree->consigne_defaut());
         Boite* ligne = Cadre::ligne(v, 18);
@@ -139,6 +142,9 @@ void EcranEnigme::montrer(const Bloc& b) {
         _c.courant.vuraz = ligne->creer<Vuraz>(88, "vuraz");
         Etiquette* c = UI::remonter(ligne->ajouter(UI::titre(consigne, 36, false)), 36);
         c->definir_nom("consigne");
+        Parole::rendre_parlant(c, consigne);
+        consigne_lbl = c;
+        consigne_txt = consigne;
         c->definir_dim_h(Remplissage::Debut);
         // Mesurée sur une ligne dans la police grasse, plus un peu de marge.
         const float largeur = static_cast<float>(Polices::largeur(UI::police_grasse(), 36, Syl::plain(consigne))) + 8;
@@ -172,6 +178,24 @@ void EcranEnigme::montrer(const Bloc& b) {
     // 8.
     jeu->gagne.connecter(jeu, [this, jeu] { gagne(jeu->e, jeu); });
     jeu->rate.connecter(jeu, [this, jeu] { rate(jeu->e); });
+    // La voix : la consigne, ce qui est à lire au-dessus des tuiles, puis le « dire: » du bloc, une
+    // fois les tuiles apparues, et de nouveau sur un appui sur la petite mascotte. Jamais les tuiles.
+    if (b.type == "regle") {
+        Parole::rendre_parlante_fiche(jeu, Banque::val(b, "titre"), Banque::texte(b, "texte"),
+                                      Banque::liste(b, "exemple"));
+        return;
+    }
+    for (const JeuBase::TexteLu& t : jeu->textes_lus())
+        if (Etiquette* l = t.etiquette.get()) Parole::rendre_parlant(l, t.balise);
+    const auto dire = [this, jeu, consigne = PoigneeFaible<Etiquette>(consigne_lbl), texte = consigne_txt] {
+        std::vector<Parole::Partie> parties{{consigne.get(), texte}};
+        for (const JeuBase::TexteLu& t : jeu->textes_lus()) parties.push_back({t.etiquette.get(), t.balise});
+        parties.push_back({nullptr, Banque::texte(jeu->e, "dire")});
+        const int id = Parole::dire(parties);
+        if (Vuraz* v = _c.courant.vuraz.get(); v && id) v->parler_tant_que([id] { return Parole::en_cours(id); });
+    };
+    jeu->apparue.connecter(jeu, dire);
+    if (Vuraz* v = _c.courant.vuraz.get()) Cadre::cliquable(v, dire);
 }
 
 void EcranEnigme::rate(const Bloc& b) {
@@ -191,10 +215,17 @@ void EcranEnigme::rate(const Bloc& b) {
     const std::string indice = Banque::texte(b, "indice");
     const bool relire = _c.partie.erreurs_enigme >= 2 && !_regles.regle_de(b).vide();
     if (indice.empty() && !relire) return;
+    const bool apparait = !l->visible();
     l->definir_visible(true);
     ajuster_indice();
-    l->definir_texte(Syl::bb(!indice.empty() ? "Un in/di/ce : " + indice
-                                             : std::string("Tu peux re/li/re la rè/gle (bou/ton en haut).")));
+    const std::string texte =
+        !indice.empty() ? "Un in/di/ce : " + indice : std::string("Tu peux re/li/re la rè/gle (bou/ton en haut).");
+    l->definir_texte(Syl::bb(texte));
+    // Le texte d'un indice ne change plus une fois montré : il se dit quand il paraît.
+    if (apparait) {
+        Parole::rendre_parlant(l, texte);
+        Parole::dire(l, texte);
+    }
 }
 
 void EcranEnigme::ajuster_indice() {

@@ -14,6 +14,7 @@
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
 #include "principal/ecrans/ecrans_choix.h"
+#include "principal/ecrans/parole.h"
 #include "son/son.h"
 
 namespace {
@@ -75,7 +76,8 @@ void EcransChoix::mondes() {
                                                      26, false));
         placer(compte, {.nom = "étoiles", .h = {Remplissage::Remplir, true}, .v = {Remplissage::Centre}});
 
-        Cadre::cliquable(carte.get(), [this, i] { _c.aller.niveaux(i); });
+        Cadre::cliquable(
+            carte.get(), [this, i] { _c.aller.niveaux(i); }, "Mon/de " + std::to_string(i + 1) + ". " + m.titre);
         grille->ajouter(std::move(carte));
     }
 }
@@ -110,7 +112,8 @@ void EcransChoix::niveaux(int monde) {
         const int note = _c.progression.etoiles_de(_c.catalogue, monde, i);
         for (int k = 0; k < 3; ++k) etoile(etoiles, k < note);
 
-        Cadre::cliquable(carte.get(), [this, monde, i] { _c.aller.jouer_niveau(monde, i); });
+        Cadre::cliquable(carte.get(), [this, monde, i] { _c.aller.jouer_niveau(monde, i); },
+                         "Ni/veau " + std::to_string(i + 1) + ". " + titre);
         grille->ajouter(std::move(carte));
     }
     // 7. Les mondes voisins.
@@ -145,7 +148,7 @@ void EcransChoix::carnet() {
         carte->ajouter(vue ? UI::texte(Banque::val(*f, "titre"), 24, true, UI::ENCRE)
                            : UI::texte("? ? ?", 24, true, UI::DOUX));
         if (vue) {
-            Cadre::cliquable(carte.get(), [this, f] { _c.aller.fiche_carnet(*f); });
+            Cadre::cliquable(carte.get(), [this, f] { _c.aller.fiche_carnet(*f); }, Banque::val(*f, "titre"));
         } else {
             carte->definir_curseur(Curseur::Fleche);
             carte->definir_opacite(0.6f);
@@ -160,7 +163,9 @@ void EcransChoix::fiche_carnet(const Bloc& fiche) {
     _c.aller.vider("bibliotheque");
     // 2.
     Boite* col = _c.cadre.colonne_ajustee(30);
-    col->ajouter(UI::fiche(Banque::val(fiche, "titre"), Banque::texte(fiche, "texte"), Banque::liste(fiche, "exemple")));
+    const std::string titre = Banque::val(fiche, "titre"), texte = Banque::texte(fiche, "texte");
+    const std::vector<std::string> exemples = Banque::liste(fiche, "exemple");
+    Parole::rendre_parlante_fiche(col->ajouter(UI::fiche(titre, texte, exemples)), titre, texte, exemples);
     Bouton* b = col->ajouter(UI::bouton("◀ Carnet", 32));
     Cadre::centrer(b);
     b->appuye.connecter(b, [this] { _c.aller.carnet(); });

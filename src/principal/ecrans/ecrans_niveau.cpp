@@ -21,6 +21,7 @@
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
 #include "principal/ecrans/ecrans_niveau.h"
+#include "principal/ecrans/parole.h"
 #include "principal/ecrans/revelation.h"
 #include "son/son.h"
 
@@ -137,7 +138,11 @@ void EcransNiveau::page(const std::string& texte) {
 
     // 4.
     auto* pile = bulle->creer<BoiteVerticale>(24);
-    placer(pile->ajouter(UI::texte(texte, 38, false)), {.nom = "texte de la page"});
+    Etiquette* lu = placer(pile->ajouter(UI::texte(texte, 38, false)), {.nom = "texte de la page"});
+    // La page se dit en s'ouvrant, chaque mot surligné pendant qu'il se dit ; Vuraz parle tant que
+    // la voix parle (sans voix, le temps de la longueur du texte).
+    Parole::rendre_parlant(lu, texte);
+    if (const int id = Parole::dire(lu, texte)) vuraz->parler_tant_que([id] { return Parole::en_cours(id); });
     Bouton* suite = placer(pile->ajouter(UI::bouton("Suite  ▶", 30, couleur_de(w))), {.h = {Remplissage::Fin}});
     suite->appuye.connecter(suite, [this] { _c.aller.suivant(); });
 
@@ -174,15 +179,18 @@ void EcransNiveau::resultat() {
     Cadre::centrer(vuraz);
     _c.courant.vuraz = vuraz;
     const std::string numero = std::to_string(m + 1) + "." + std::to_string(n + 1);
-    col->ajouter(UI::titre("Ni/veau " + numero + " ré/us/si !", 56, true));
+    const std::string titre = "Ni/veau " + numero + " ré/us/si !";
+    Parole::rendre_parlant(col->ajouter(UI::titre(titre, 56, true)), titre);
     Boite* rangee = Cadre::ligne(col, 18);
     rangee->definir_nom("étoiles du résultat");
     std::vector<PoigneeFaible<ImageControle>> etoiles;
     for (int i = 0; i < 3; ++i) etoiles.emplace_back(rangee->ajouter(Pixel::icone("etoile_vide", 9)));
-    placer(col->ajouter(UI::texte(message_note(note, erreurs), 34, true, UI::DOUX)), {.nom = "message"});
-    if (vient_de_finir)
-        placer(col->ajouter(UI::titre("Le mon/de " + std::to_string(m + 1) + " est ter/mi/né !", 40, true)),
-               {.nom = "monde terminé"});
+    const std::string message = message_note(note, erreurs);
+    Parole::rendre_parlant(placer(col->ajouter(UI::texte(message, 34, true, UI::DOUX)), {.nom = "message"}), message);
+    if (vient_de_finir) {
+        const std::string termine = "Le mon/de " + std::to_string(m + 1) + " est ter/mi/né !";
+        Parole::rendre_parlant(placer(col->ajouter(UI::titre(termine, 40, true)), {.nom = "monde terminé"}), termine);
+    }
 
     Boite* boutons = Cadre::ligne(col, 20);
     // Deux variables et non une décomposition : clang ne laisse pas une lambda capturer celle-ci.

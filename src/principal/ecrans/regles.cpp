@@ -11,6 +11,7 @@
 #include "presentation/ui.h"
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
+#include "principal/ecrans/parole.h"
 #include "principal/ecrans/regles.h"
 #include "son/son.h"
 
@@ -41,7 +42,7 @@ Boite* colonne_de_fiche(Controle* parent, const FicheRegle& f, float ecart) {
     auto* ajusteur = parent->creer<Ajusteur>(Placement{.h = {Remplissage::Remplir, true}, .v = {Remplissage::Remplir, true}});
     auto* v = ajusteur->creer<BoiteVerticale>(
         OptionsBoite{.ecart = ecart, .place = {.h = {Remplissage::Centre}, .v = {Remplissage::Centre}}});
-    v->ajouter(UI::fiche(f.titre, f.texte, f.exemples));
+    Parole::rendre_parlante_fiche(v->ajouter(UI::fiche(f.titre, f.texte, f.exemples)), f.titre, f.texte, f.exemples);
     return v;
 }
 }  // namespace

@@ -14,6 +14,7 @@
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
 #include "principal/ecrans/revelation.h"
+#include "principal/ecrans/parole.h"
 #include "principal/ecrans/seance.h"
 
 namespace {
@@ -76,14 +77,14 @@ void Seance::fin() {
     Vuraz* vuraz = col->creer<Vuraz>(140);
     Cadre::centrer(vuraz);
     _c.courant.vuraz = vuraz;
-    col->ajouter(UI::titre("Séan/ce ter/mi/née !", 56, true));
+    Parole::rendre_parlant(col->ajouter(UI::titre("Séan/ce ter/mi/née !", 56, true)), "Séan/ce ter/mi/née !");
     Boite* rangee = Cadre::ligne(col, 18);
     rangee->definir_nom("étoiles du résultat");
     std::vector<PoigneeFaible<ImageControle>> etoiles;
     for (int i = 0; i < 3; ++i) etoiles.emplace_back(rangee->ajouter(Pixel::icone("etoile_vide", 9)));
     char texte[96];
     std::snprintf(texte, sizeof texte, "Séan/ce n° %d — à de/main pour u/ne nou/vel/le !", _c.progression.seances);
-    col->ajouter(UI::texte(texte, 32, true, UI::DOUX));
+    Parole::rendre_parlant(col->ajouter(UI::texte(texte, 32, true, UI::DOUX)), texte);
     Boite* boutons = Cadre::ligne(col, 20);
     Bouton* encore = boutons->ajouter(UI::bouton("Une autre séance", 30, UI::OR));
     encore->appuye.connecter(encore, [this] { _c.aller.seance(); });

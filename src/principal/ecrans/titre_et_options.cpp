@@ -20,8 +20,10 @@
 #include "presentation/vuraz.h"
 #include "principal/ecrans/cadre.h"
 #include "principal/ecrans/contexte.h"
+#include "principal/ecrans/parole.h"
 #include "principal/ecrans/titre_et_options.h"
 #include "son/son.h"
+#include "voix/voix.h"
 
 namespace {
 const Couleur SEANCE = Couleur::rgb(0x2a9d8f);
@@ -72,6 +74,21 @@ Bouton* bouton_action(Controle* rangee, const std::string& legende, int taille, 
 }
 
 const char* oui_non(bool oui) { return oui ? "oui" : "non"; }
+
+constexpr const char* TITRE = "Tir/li/va/ne";
+constexpr const char* SOUS_TITRE = "Une his/toi/re, des é/nig/mes et des mots à re/trou/ver";
+constexpr const char* S_ENTRAINER = "S'en/traî/ner :";
+
+Etiquette* parlant(Etiquette* l, const std::string& balise) {
+    Parole::rendre_parlant(l, balise);
+    return l;
+}
+
+// « Voix : absente » : montrée comme les autres options, un appui n'y change rien.
+void option_sans_effet(Controle* options, const std::string& legende) {
+    Bouton* b = options->ajouter(UI::bouton(legende, 24, UI::DOUX));
+    b->definir_taille_min(Vec2(0, 52));
+}
 }  // namespace
 
 void TitreEtOptions::montrer() {
@@ -92,9 +109,8 @@ void TitreEtOptions::montrer() {
     for (Controle* p : {static_cast<Controle*>(vuraz), static_cast<Controle*>(lutin)}) p->definir_dim_v(Remplissage::Fin);
 
     // 2.2-2.4
-    placer(col->ajouter(UI::titre("Tir/li/va/ne", 64, true)), {.nom = "titre"});
-    placer(col->ajouter(UI::texte("Une his/toi/re, des é/nig/mes et des mots à re/trou/ver", 30, true, UI::DOUX)),
-           {.nom = "sous-titre"});
+    parlant(placer(col->ajouter(UI::titre(TITRE, 64, true)), {.nom = "titre"}), TITRE);
+    parlant(placer(col->ajouter(UI::texte(SOUS_TITRE, 30, true, UI::DOUX)), {.nom = "sous-titre"}), SOUS_TITRE);
     col->creer<Espaceur>(Vec2(0, 6));
 
     // 2.5 L'histoire et la séance, seulement quand il y a un monde à jouer.
@@ -108,7 +124,7 @@ void TitreEtOptions::montrer() {
     // 2.6 L'entraînement, par famille.
     Boite* entrainement = Cadre::ligne(col, 18);
     entrainement->definir_nom("entraînement");
-    Etiquette* sen = entrainement->ajouter(UI::texte("S'en/traî/ner :", 28, false, UI::DOUX));
+    Etiquette* sen = parlant(entrainement->ajouter(UI::texte(S_ENTRAINER, 28, false, UI::DOUX)), S_ENTRAINER);
     sen->definir_retour_auto(false);
     sen->definir_taille_min(Vec2(170, 0));
     sen->definir_dim_h(Remplissage::Debut);
@@ -163,6 +179,15 @@ void TitreEtOptions::montrer() {
         _c.services.son->musique_active = !_c.services.son->musique_active;
         _c.services.son->appliquer_reglages();
     });
+    // La voix : gardée dans la progression même sans moteur, qu'une autre machine aura peut-être.
+    if (!Voix::disponible()) {
+        option_sans_effet(options, "Voix : absente");
+    } else {
+        option(std::string("Voix : ") + oui_non(_c.progression.voix_active), [this] {
+            _c.progression.voix_active = !_c.progression.voix_active;
+            if (_c.services.voix) _c.services.voix->definir_active(_c.progression.voix_active);
+        });
+    }
 
     // 2.9
     options_themes(col);
@@ -189,7 +214,7 @@ void TitreEtOptions::options_themes(Controle* parent) {
     // Sur une étiquette de papier : la rangée tombe sur l'étagère sombre du fond de la bibliothèque.
     auto* papier = rangee->creer<Panneau>(UI::boite(UI::PAPIER, UI::BORD, 10));
     papier->definir_dim_v(Remplissage::Centre);
-    Etiquette* lbl = papier->ajouter(UI::texte("Thème :", 22));
+    Etiquette* lbl = parlant(papier->ajouter(UI::texte("Thème :", 22)), "Thème :");
     lbl->definir_retour_auto(false);
     lbl->definir_dim_h(Remplissage::Debut);
     UI::remonter(lbl, 22);
