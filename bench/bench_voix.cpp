@@ -15,6 +15,8 @@
 #include "moteur/systeme/fichiers.h"
 #include "moteur/systeme/harnais.h"
 #include "moteur/systeme/hasard.h"
+#include "moteur/controles/etiquette.h"
+#include "principal/ecrans/parole.h"
 #include "principal/jeu_principal.h"
 #include "voix/mots_voix.h"
 #include "voix/voix.h"
@@ -115,8 +117,58 @@ void BM_PageEnSynthese(benchmark::State& etat, bool voix_active) {
     }
     rapporter(etat, std::move(ms));
 }
+// Un vrai appui sur un mot de la page d'histoire (le chemin des entrées, la recherche du mot sous le
+// doigt, Parole, la voix du fil) jusqu'au premier échantillon que le mixeur lit sur le bus Voix. Les
+// mots de la page tour à tour, cache vidé (froid) ou gardé (chaud).
+void BM_AppuiSurUnMotDeLaPage(benchmark::State& etat, bool froid) {
+    Harnais harnais(1280, 720);
+    JeuPrincipal* jeu = harnais.ajouter(std::make_unique<JeuPrincipal>());
+    harnais.avancer(1);
+    Mixeur& mixeur = Mixeur::principal();
+    // La voix du jeu, avec son fil (sous le harnais, le jeu prépare dans l'appel).
+    Voix* voix = harnais.ajouter(std::make_unique<Voix>(mixeur, Synthese::Mode::Fil));
+    harnais.avancer(1);
+    Hasard::graine(1);
+    jeu->jouer_niveau(0, 0);
+    harnais.avancer(30);
+    Voix::arreter();
+    const Etiquette* l = harnais.trouver<Etiquette>("texte de la page");
+    const std::string texte = jeu->sequence.courante() ? jeu->sequence.courante()->page : "";
+    std::vector<Vec2> points;
+    if (l) {
+        const auto places = Parole::places_montrees(texte, l->texte_brut());
+        for (const MotVoix& m : MotsVoix::decouper(texte)) {
+            if (m.trou || m.fin <= m.debut) continue;
+            const auto r = l->rectangles(places[static_cast<std::size_t>(m.debut)].first,
+                                         places[static_cast<std::size_t>(m.fin - 1)].second);
+            if (!r.empty()) points.push_back(l->transformation_globale().appliquer(r.front().centre()));
+        }
+    }
+    if (points.empty()) {
+        etat.SkipWithError("pas de page à appuyer");
+        return;
+    }
+    std::vector<float> tampon(2 * 64);
+    std::vector<double> ms;
+    std::size_t i = 0;
+    for (auto _ : etat) {
+        if (froid) voix->vider_cache();
+        const Vec2 p = points[i++ % points.size()];
+        const auto t0 = Horloge::now();
+        harnais.cliquer(p);
+        // La boucle reprend ce que le fil a fini ; le mixeur lit alors le premier bloc du bus Voix.
+        while (!voix->lecteur().en_lecture()) voix->_chaque_image(0);
+        mixeur.mixer(tampon.data(), 64);
+        ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
+        Voix::arreter();
+    }
+    rapporter(etat, std::move(ms));
+    etat.counters["mots"] = static_cast<double>(points.size());
+}
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_AppuiSurUnMotDeLaPage, froid, true)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AppuiSurUnMotDeLaPage, chaud, false)->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MotJusquAuMixeur, froid, true)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MotJusquAuMixeur, chaud, false)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PageEnSynthese, sans_voix, false)->Iterations(300)->Unit(benchmark::kMillisecond);
