@@ -13,7 +13,7 @@
 
 namespace {
 constexpr const char* PAGE = "Vu/raz ou/vre le/ grand/ li/vre de/ l'é/co/le. Les/ mots/ s'en/vo/lent com/me des/ "
-                             "oi/seaux !";
+                             "moi/neaux !";
 
 JeuPrincipal* jeu(Harnais& h) {
     JeuPrincipal* j = h.ajouter(std::make_unique<JeuPrincipal>());
@@ -49,14 +49,14 @@ void voix_page(Harnais& h) {
     }
 }
 
-// « oi/seaux » appuyé : sa deuxième syllabe allumée.
+// « moi/neaux » appuyé : sa deuxième syllabe allumée.
 void voix_mot(Harnais& h) {
     JeuPrincipal* j = jeu(h);
     Etiquette* l = page(h, j);
     if (!l) return;
     int mot = 0;
     for (const MotVoix& m : MotsVoix::decouper(PAGE))
-        if (m.simple == "oiseaux") mot = m.index;
+        if (m.simple == "moineaux") mot = m.index;
     int syllabe = -1;
     if (Voix* v = Voix::courante())
         v->syllabe_dite.connecter(v, [&syllabe](const SyllabeDite& s) { syllabe = s.syl_debut; });
@@ -65,7 +65,7 @@ void voix_mot(Harnais& h) {
     if (syllabe != 1) {
         const MotVoix m = MotsVoix::decouper(PAGE)[static_cast<std::size_t>(mot)];
         const auto p = Parole::places_montrees(PAGE, l->texte_brut());
-        l->definir_surlignage(p[static_cast<std::size_t>(m.debut + 2)].first,
+        l->definir_surlignage(p[static_cast<std::size_t>(m.debut + 3)].first,
                               p[static_cast<std::size_t>(m.fin - 1)].second, Parole::SURLIGNAGE);
     }
 }
