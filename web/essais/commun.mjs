@@ -59,7 +59,7 @@ export async function lancer() {
     headless: true,
     timeout: 60000,
     args: ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
+      '--disable-sync', '--enable-unsafe-swiftshader'],
   });
 }
 

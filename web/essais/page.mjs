@@ -93,11 +93,37 @@ try {
     verifier(couleurs(img, jouer) > 20, "le bouton « Jouer » n'est pas dessiné");
   });
 
-  await etape('« Jouer ▶ » ouvre la liste des mondes', async () => {
+  await etape('« Jouer ▶ » ouvre la liste des mondes, le son joue après ce premier appui', async () => {
+    // Chromium sans écran laisse souvent jouer avant tout geste : on ne vérifie que l'après.
     await cliquer(page, 'bouton Jouer  ▶');
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 5000 });
     await attendre_controle(page, 'monde 1');
     await pause(page);
     await capture(page, '02-mondes.png');
+  });
+
+  // Une fenêtre qui change de forme (rotation, redimensionnement) : le jeu se remet en page.
+  await etape('un redimensionnement remet le jeu en page', async () => {
+    const avant = await attendre_controle(page, 'monde 1');
+    await page.setViewportSize({ width: 900, height: 700 });
+    await page.waitForFunction((x) => {
+      const r = window.tirlivaneTrouver('monde 1');
+      return r && Math.abs(r.x - x) > 20 && r.x + r.w <= innerWidth;
+    }, avant.x, { timeout: 10000 });
+    await pause(page);
+    await capture(page, '02b-mondes-900x700.png');
+    await page.setViewportSize({ width: 1280, height: 720 });
+  });
+
+  await etape('le bouton à côté du jeu passe en plein écran, et le jeu prend toute la largeur', async () => {
+    await page.click('#plein-ecran');
+    await page.waitForFunction(() => document.fullscreenElement, null, { timeout: 5000 });
+    await page.waitForFunction(() => {
+      const r = window.tirlivaneTrouver('monde 1');
+      return r && document.getElementById('canvas').getBoundingClientRect().width === innerWidth;
+    }, null, { timeout: 5000 });
+    await page.evaluate(() => document.exitFullscreen());
+    await page.waitForFunction(() => !document.fullscreenElement, null, { timeout: 5000 });
   });
 
   const inclus = inclus_du_premier_niveau();
@@ -178,6 +204,10 @@ try {
       verifier(p.url().startsWith(serveur2.url), 'le retour a quitté la page');
       await pause(p);
       await capture(p, '06b-telephone-retour.png');
+    });
+    await etape("téléphone : le retour sur l'écran titre quitte la page", async () => {
+      await p.goBack({ timeout: 10000 }).catch(() => null);
+      await p.waitForFunction((u) => !location.href.startsWith(u), serveur2.url, { timeout: 10000 });
     });
     await tel.close();
   } finally {
