@@ -197,6 +197,22 @@ try {
       await pause(p);
       await capture(p, '06-telephone-mondes.png');
     });
+    // Une encoche de 60 pixels CSS à gauche, comme env(safe-area-inset-left) la donnerait : l'écran
+    // suivant garde ses boutons hors de l'encoche.
+    await etape('téléphone : la zone sûre de la page écarte le jeu de l’encoche', async () => {
+      const avant = await attendre_controle(p, 'bouton ◀ Retour');
+      verifier(avant.x < 60, `le bouton « Retour » est déjà loin du bord (${avant.x})`);
+      await p.evaluate(() => { document.getElementById('zone-sure').style.left = '60px'; });
+      await p.goBack({ timeout: 10000 }).catch(() => null);
+      const jouer = await attendre_controle(p, 'bouton Jouer  ▶');
+      await pause(p);
+      await p.touchscreen.tap(...centre(jouer));
+      await p.waitForFunction(() => { const r = window.tirlivaneTrouver('bouton ◀ Retour'); return r && r.x >= 60; },
+        null, { timeout: 10000 });
+      await pause(p);
+      await capture(p, '06a-telephone-encoche.png');
+      await p.evaluate(() => { document.getElementById('zone-sure').style.left = ''; });
+    });
     await etape('téléphone : le retour du navigateur revient à l’écran titre', async () => {
       await p.goBack({ timeout: 10000 }).catch(() => null);
       await attendre_controle(p, 'jouer', '', 10000);

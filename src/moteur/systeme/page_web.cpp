@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 

@@ -1,11 +1,7 @@
-// Faits de plateforme dans un navigateur : la zone sûre de la page, la vibration du téléphone.
+// Les faits de l'appareil dans un navigateur : la zone sûre de la page, la vibration du téléphone.
 #include <emscripten.h>
 
 #include "moteur/systeme/plateforme.h"
-
-namespace {
-bool g_harnais = false;
-}
 
 // La marge sûre d'un côté (0 gauche, 1 droite) en pixels de la sortie, lue par la page dans
 // env(safe-area-inset-*).
@@ -13,21 +9,9 @@ EM_JS(int, marge_sure_page, (int cote), { return Module.tirlivaneMargeSure ? Mod
 
 bool Plateforme::a_fonction(std::string_view) { return false; }
 
-bool Plateforme::construction_debug() {
-#ifdef TIRLIVANE_DEBUG
-    return true;
-#else
-    return false;
-#endif
-}
-
 // Le haut et le bas restent inutilisés, comme sur les téléphones.
 MargesSures Plateforme::zone_sure() { return {marge_sure_page(0), 0, marge_sure_page(1), 0}; }
 
 void Plateforme::vibrer(int millisecondes) {
     EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, millisecondes);
 }
-
-bool Plateforme::harnais_actif() { return g_harnais; }
-
-void Plateforme::definir_harnais(bool actif) { g_harnais = actif; }
