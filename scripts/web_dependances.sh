@@ -39,8 +39,8 @@ BIBLIOTHEQUES=(zlib1g-dev libpng-dev libogg-dev libvorbis-dev libfreetype-dev li
 # La recette de construction : à augmenter quand ce qui suit change la façon de construire.
 RECETTE=1
 # La clé du cache : les versions de Debian, celle d'emscripten et la recette.
-versions=$(for p in emscripten "${BIBLIOTHEQUES[@]}"; do
-  echo "$p $(apt-cache policy "$p" | awk '/Candidate:/ {print $2}')"; done)
+versions=$(apt-cache policy emscripten "${BIBLIOTHEQUES[@]}" |
+  awk '/^[^ ].*:$/ {p = substr($0, 1, length($0) - 1)} /Candidate:/ {print p " " $2}')
 cle=$( (echo "$versions"; echo "recette $RECETTE") | sha256sum | cut -c1-16)
 PREFIXE=$CACHE/$cle
 if [ -f "$PREFIXE/.fini" ]; then
