@@ -139,19 +139,21 @@
   };
 
   // --- Le crochet des essais : le rectangle, en pixels CSS de la page, du premier contrôle visible
-  // de ce nom (et qui montre ce texte, s'il est donné), ou null.
-  window.tirlivaneTrouver = (nom, texte) => {
+  // de ce nom (qui montre ce texte, s'il est donné ; le rang-ième, s'il est donné), avec le texte
+  // qu'il montre, ou null.
+  window.tirlivaneTrouver = (nom, texte, rang) => {
     if (!Module.calledRun || !Module._tirlivane_trouver) return null;
     const p = Module._malloc(16);
     try {
-      const ok = Module.ccall('tirlivane_trouver', 'number', ['string', 'string', 'number'],
-        [String(nom), texte ? String(texte) : '', p]);
+      const ok = Module.ccall('tirlivane_trouver', 'number', ['string', 'string', 'number', 'number'],
+        [String(nom), texte ? String(texte) : '', rang | 0, p]);
       if (!ok) return null;
       const r = HEAPF32.subarray(p >> 2, (p >> 2) + 4);
       const b = toile.getBoundingClientRect();
       const kx = b.width / toile.width;
       const ky = b.height / toile.height;
-      return { x: b.left + r[0] * kx, y: b.top + r[1] * ky, w: r[2] * kx, h: r[3] * ky };
+      return { x: b.left + r[0] * kx, y: b.top + r[1] * ky, w: r[2] * kx, h: r[3] * ky,
+        texte: UTF8ToString(Module._tirlivane_texte_trouve()) };
     } finally {
       Module._free(p);
     }

@@ -35,7 +35,7 @@ target_link_options(tirlivane PRIVATE -O2
   "SHELL:--shell-file ${_web}/page.html" "SHELL:--pre-js ${_web}/avant.js"
   "SHELL:--preload-file ${_res}@/ressources"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js -sMINIFY_HTML=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tirlivane_retour,_tirlivane_trouver
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tirlivane_retour,_tirlivane_trouver,_tirlivane_texte_trouve
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Les « $ » de ces noms, CMake les doublerait sur la ligne de commande : un fichier de réponses.
   @${_web}/options_lien.rsp)

@@ -5,6 +5,7 @@
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { attendre_controle, couleurs, lancer, lire_png, servir, trouver } from './commun.mjs';
+import { jouer_niveau } from './joueur.mjs';
 
 const [PAGE = 'build/web', CAPTURES = 'build/web-test', SOURCES = '.'] = process.argv.slice(2);
 mkdirSync(CAPTURES, { recursive: true });
@@ -15,20 +16,22 @@ setTimeout(() => {
 }, 300000).unref();
 
 // Le bloc d'une énigme, lu dans enigmes/ comme un auteur l'écrit : ses clés et leurs valeurs.
-function bloc(id) {
-  for (const f of readdirSync(join(SOURCES, 'enigmes')).filter((n) => n.endsWith('.txt'))) {
-    const blocs = readFileSync(join(SOURCES, 'enigmes', f), 'utf8').split(/^===/m).slice(1);
-    for (const b of blocs) {
-      const lignes = b.split('\n');
-      const cles = { type: lignes[0].trim().toLowerCase() };
-      for (const l of lignes.slice(1)) {
-        const m = /^\s*([a-z0-9_]+)\s*:(.*)$/.exec(l);
-        if (m) cles[m[1]] = m[2].trim();
-      }
-      if (cles.id === id) return cles;
+const BLOCS = readdirSync(join(SOURCES, 'enigmes')).filter((n) => n.endsWith('.txt')).flatMap((f) =>
+  readFileSync(join(SOURCES, 'enigmes', f), 'utf8').split(/^===/m).slice(1).map((b) => {
+    const lignes = b.split('\n');
+    const cles = { type: lignes[0].trim().toLowerCase(), listes: {} };
+    for (const l of lignes.slice(1)) {
+      const m = /^\s*([a-z0-9_]+)\s*:(.*)$/.exec(l);
+      if (!m) continue;
+      (cles.listes[m[1]] ||= []).push(m[2].trim());
+      cles[m[1]] ??= m[2].trim();
     }
-  }
-  throw new Error(`énigme ${id} introuvable`);
+    return cles;
+  }));
+function bloc(id) {
+  const b = BLOCS.find((x) => x.id === id);
+  if (!b) throw new Error(`énigme ${id} introuvable`);
+  return b;
 }
 function nombre_de_regles() {
   return readdirSync(join(SOURCES, 'enigmes')).filter((n) => n.endsWith('.txt'))
@@ -154,6 +157,13 @@ try {
     }
   });
 
+  await etape('le niveau 1 se finit (les énigmes tirées résolues en lisant la page), et ses étoiles s’allument', async () => {
+    await jouer_niveau(page, BLOCS);
+    await attendre_controle(page, 'étoiles du résultat');
+    await page.waitForTimeout(2500);
+    await capture(page, '03b-resultat.png');
+  });
+
   // La carte de règle vue est gardée : après un rechargement, le bouton du carnet en compte une et
   // le carnet montre son titre (une carte jamais vue n'a que « ? ? ? »).
   await etape('la progression survit au rechargement', async () => {
@@ -164,6 +174,13 @@ try {
     await attendre_controle(page, `fiche ${regle.id}`, montre(regle.titre), 10000);
     await pause(page);
     await capture(page, '04-carnet-apres-rechargement.png');
+    await cliquer(page, 'bouton ◀ Retour');
+    await cliquer(page, 'bouton Jouer  ▶');
+    const carte = await attendre_controle(page, 'monde 1');
+    const etoiles = Number((/(\d+)\s*\/\s*\d+/.exec(carte.texte) || [])[1]);
+    verifier(etoiles > 0, `la carte du monde 1 ne montre pas les étoiles gardées (« ${carte.texte} »)`);
+    await pause(page);
+    await capture(page, '04b-mondes-apres-rechargement.png');
   });
 
   await etape("sans réseau, la page se charge et joue (service de la page)", async () => {
