@@ -14,4 +14,4 @@ if [ ! -f web/node_modules/playwright-core/package.json ]; then
   (cd web && timeout 300 npm ci --no-audit --no-fund)
 fi
 rm -rf build/web-test
-timeout 420 node web/essais/page.mjs build/web build/web-test .
+timeout 480 node web/essais/page.mjs build/web build/web-test .

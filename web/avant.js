@@ -14,6 +14,9 @@
     if (message) message.textContent = 'Le jeu s’est arrêté : ' + quoi;
   };
 
+  // Les arguments de l'utilisateur viennent de l'adresse : index.html?--enigme=mem-13 (auteurs).
+  if (location.search.length > 1) Module.arguments = location.search.slice(1).split('&').map(decodeURIComponent);
+
   // --- La progression : un dossier IndexedDB, lu avant que le jeu ne démarre.
   let envoi = null;     // l'envoi en cours vers IndexedDB
   let encore = false;   // une écriture est venue pendant l'envoi : il faudra renvoyer

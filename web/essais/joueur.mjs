@@ -2,7 +2,7 @@
 // tirlivaneTrouver (leur place et leur texte) et les blocs du contenu, et presse au doigt ou à la
 // souris comme un enfant. Une énigme qu'il ne reconnaît pas se résout en essayant chaque tuile :
 // les fautes ne coûtent que des étoiles.
-import { trouver } from './commun.mjs';
+import { lire_png, trouver } from './commun.mjs';
 
 const montre = (v) => v.replace(/[/()]/g, '').trim();
 const decouper = (ligne) => ligne.split('|').map((m) => montre(m)).filter((m) => m);
@@ -21,16 +21,18 @@ async function tous(page, nom) {
 const presser = (page, r) => page.mouse.click(r.x + r.w / 2, r.y + r.h / 2);
 const gagne = (page) => trouver(page, 'texte du bravo');
 
-// Deux textes qui vont ensemble dans une ligne « paire: » d'un bloc.
+// Deux textes qui vont ensemble dans une ligne « paire: » d'un bloc (comparés sur leurs seules
+// lettres : apostrophes et espaces n'y changent rien).
+const lettres = (t) => String(t).normalize('NFC').toLowerCase().replace(/[^\p{L}\p{N}]/gu, '');
 function partenaires(blocs) {
   const p = new Set();
   for (const b of blocs)
     for (const l of b.listes.paire || []) {
-      const [a, c] = decouper(l);
+      const [a, c] = decouper(l).map(lettres);
       p.add(`${a}\u0000${c}`);
       p.add(`${c}\u0000${a}`);
     }
-  return (a, c) => a === c || p.has(`${a}\u0000${c}`);
+  return (a, c) => lettres(a) === lettres(c) || p.has(`${lettres(a)}\u0000${lettres(c)}`);
 }
 
 async function trier(page, blocs) {
@@ -54,28 +56,76 @@ async function trier(page, blocs) {
   }
 }
 
-async function memoire(page, va_avec) {
-  const vus = new Map();  // rang de la carte → texte vu
+// Une carte se reconnaît à son centre (elle se retourne autour de lui).
+const cle = (c) => `${Math.round(c.x + c.w / 2)},${Math.round(c.y + c.h / 2)}`;
+
+// Ce que montre la carte de ce centre une fois retournée : son texte, ou, pour une forme, ses pixels (souris écartée : le survol colorerait la
+// carte). Une paire fausse se recache vite : on guette.
+async function face(page, k) {
+  await page.mouse.move(1, 1);
+  for (let i = 0; i < 15; ++i) {
+    await page.waitForTimeout(60);
+    const c = (await tous(page, 'tuile')).find((t) => cle(t) === k);
+    if (!c || c.texte === '?') continue;
+    if (c.texte) return c.texte;
+    await page.waitForTimeout(250);  // la forme fin retournée
+    const img = lire_png(await page.screenshot({ clip: { x: c.x + c.w * 0.15, y: c.y + c.h * 0.15, width: c.w * 0.7, height: c.h * 0.7 } }));
+    return { masque: masque(img), teinte: teinte(img) };
+  }
+  return null;
+}
+
+// Une forme dessinée : les cases (sur une grille de 8 × 8) où l'encre vive domine, et sa teinte.
+// Deux cartes pareilles tombent à des demi-pixels différents : on compare à quelques cases près.
+const vive = (px, i) => Math.max(px[i], px[i + 1], px[i + 2]) - Math.min(px[i], px[i + 1], px[i + 2]) > 80;
+function masque(img) {
+  const m = [];
+  for (let gy = 0; gy < 8; ++gy)
+    for (let gx = 0; gx < 8; ++gx) {
+      let n = 0, t = 0;
+      for (let y = Math.floor(gy * img.hauteur / 8); y < Math.floor((gy + 1) * img.hauteur / 8); ++y)
+        for (let x = Math.floor(gx * img.largeur / 8); x < Math.floor((gx + 1) * img.largeur / 8); ++x) {
+          ++t;
+          if (vive(img.px, (y * img.largeur + x) * 4)) ++n;
+        }
+      m.push(n > t / 2 ? 1 : 0);
+    }
+  return m;
+}
+function teinte(img) {
+  let r = 0, g = 0, b = 0;
+  for (let i = 0; i < img.px.length; i += 4)
+    if (vive(img.px, i)) { r += img.px[i]; g += img.px[i + 1]; b += img.px[i + 2]; }
+  return r >= g && r >= b ? 'r' : g >= b ? 'v' : 'b';
+}
+function pareilles(a, b) {
+  if (!a || !b || typeof a === 'string' || typeof b === 'string') return false;
+  let d = 0;
+  for (let i = 0; i < 64; ++i) d += a.masque[i] !== b.masque[i];
+  return a.teinte === b.teinte && d <= 4;
+}
+
+async function memoire(page, va_textes) {
+  const va_avec = (a, b) => (typeof a === 'string' && typeof b === 'string' ? va_textes(a, b) : pareilles(a, b));
+  const vus = new Map();  // centre de la carte → ce qu'elle montre
   for (let essai = 0; essai < 60 && !(await gagne(page)); ++essai) {
-    const cartes = await tous(page, 'tuile');
-    const cachees = cartes.map((c, i) => i).filter((i) => cartes[i].texte === '?');
-    if (!cachees.length) break;
+    const cartes = new Map((await tous(page, 'tuile')).filter((c) => c.texte === '?').map((c) => [cle(c), c]));
+    if (cartes.size < 2) break;
+    const cachees = [...cartes.keys()];
     // Une paire déjà vue d'un coup, sinon une carte jamais vue.
-    const paire = cachees.flatMap((i) => cachees.filter((j) => j > i && vus.has(i) && vus.has(j) &&
+    const paire = cachees.flatMap((i) => cachees.filter((j) => j !== i && vus.has(i) && vus.has(j) &&
       va_avec(vus.get(i), vus.get(j))).map((j) => [i, j]))[0];
     const a = paire ? paire[0] : cachees.find((i) => !vus.has(i)) ?? cachees[0];
-    await presser(page, cartes[a]);
-    await page.waitForTimeout(400);
-    const ta = (await tous(page, 'tuile'))[a].texte;
-    vus.set(a, ta);
+    await presser(page, cartes.get(a));
+    const fa = await face(page, a);
+    if (fa) vus.set(a, fa);
     const b = paire ? paire[1]
-      : cachees.find((j) => j !== a && vus.has(j) && va_avec(vus.get(j), ta)) ??
+      : cachees.find((j) => j !== a && vus.has(j) && fa && va_avec(vus.get(j), fa)) ??
         cachees.find((j) => j !== a && !vus.has(j)) ?? cachees.find((j) => j !== a);
-    if (b === undefined) break;
-    await presser(page, cartes[b]);
-    await page.waitForTimeout(400);
-    vus.set(b, (await tous(page, 'tuile'))[b].texte);
-    await page.waitForTimeout(va_avec(vus.get(a), vus.get(b)) ? 400 : 1500);  // les cartes fausses se recachent
+    await presser(page, cartes.get(b));
+    const fb = await face(page, b);
+    if (fb) vus.set(b, fb);
+    await page.waitForTimeout(fa && fb && va_avec(fa, fb) ? 200 : 1200);  // les cartes fausses se recachent
   }
 }
 

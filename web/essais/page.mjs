@@ -11,9 +11,10 @@ const [PAGE = 'build/web', CAPTURES = 'build/web-test', SOURCES = '.'] = process
 mkdirSync(CAPTURES, { recursive: true });
 // Rien ne peut pendre : l'essai entier a sa limite.
 setTimeout(() => {
-  console.error('Essai de la page trop long : arrêté');
+  console.log(`ÉCHEC l'essai entier dure plus de 7 minutes : arrêté`);
+  console.log(`${resultats.filter(([, ok]) => ok).length} passed, ${resultats.filter(([, ok]) => !ok).length + 1} failed`);
   process.exit(2);
-}, 300000).unref();
+}, 420000).unref();
 
 // Le bloc d'une énigme, lu dans enigmes/ comme un auteur l'écrit : ses clés et leurs valeurs.
 const BLOCS = readdirSync(join(SOURCES, 'enigmes')).filter((n) => n.endsWith('.txt')).flatMap((f) =>
@@ -158,7 +159,10 @@ try {
   });
 
   await etape('le niveau 1 se finit (les énigmes tirées résolues en lisant la page), et ses étoiles s’allument', async () => {
-    await jouer_niveau(page, BLOCS);
+    await jouer_niveau(page, BLOCS).catch(async (e) => {
+      await capture(page, 'echec-niveau.png');
+      throw e;
+    });
     await attendre_controle(page, 'étoiles du résultat');
     await page.waitForTimeout(2500);
     await capture(page, '03b-resultat.png');
