@@ -42,3 +42,8 @@ add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/web/inclure -Wno-deprecated-exp
 
 # Aucun fil d'exécution dans la page (voir boucle_web.cpp) : une cible vide sous le nom du bureau.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+
+# La bibliothèque du jeu se lie entière (les types d'énigmes s'inscrivent d'eux-mêmes) : wasm-ld le
+# sait comme ld, CMake ne le dit pas pour emscripten.
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
