@@ -7,8 +7,12 @@ FUZZ = build/fuzz
 FUZZ_TEMPS ?= 60
 PAQUET = build/paquet
 PREFIX ?= /usr/local
+WEB = build/web
+WEB_CONSTRUCTION = build/web-construction
+# Les modules node d'emscripten sont ceux de Debian, même quand le node de la machine vient d'ailleurs.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: all build run test check relire bench apercus sons fuzz deps clean install paquet
+.PHONY: all build run test check relire bench apercus sons fuzz deps clean install paquet web test-web
 
 all: build
 
@@ -27,6 +31,7 @@ test: deps
 	cmake -S . -B $(TEST) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=Debug -DTIRLIVANE_SANITIZE=ON -DTIRLIVANE_TESTS=ON
 	cmake --build $(TEST) -j $(JOBS)
 	cd $(TEST) && ctest --output-on-failure -j $(JOBS)
+	@if [ -f $(WEB)/index.html ]; then $(MAKE) --no-print-directory test-web; fi
 
 check: build
 	./$(RELEASE)/tirlivane --check
@@ -81,3 +86,17 @@ paquet: deps
 # Les sons du jeu, fabriqués par outils/sons/ (les fichiers de sons/ sont versionnés).
 sons: build
 	./$(RELEASE)/sons sons
+
+# La page du navigateur dans build/web/ : emscripten de Debian et les bibliothèques construites
+# pour lui une fois (scripts/web_dependances.sh, dans ~/.cache/tirlivane-web).
+web: deps
+	@set -e; prefixe=$$(JOBS=$(JOBS) bash scripts/web_dependances.sh | tail -1); \
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_CONSTRUCTION) $(CMAKE_COMMUN) -DCMAKE_BUILD_TYPE=Release \
+	  -DTIRLIVANE_TESTS=OFF -DTIRLIVANE_OUTILS=OFF -DTIRLIVANE_BENCH=OFF -DTIRLIVANE_ARBRE_SOURCES=OFF -DTIRLIVANE_VOIX=OFF \
+	  -DTIRLIVANE_WEB_PREFIXE=$$prefixe -DTIRLIVANE_PAGE=$(CURDIR)/$(WEB); \
+	$(WEB_ENV) cmake --build $(WEB_CONSTRUCTION) -j $(JOBS)
+
+# Le jeu dans un vrai Chromium sans écran, mené par Playwright ; captures dans build/web-test/.
+test-web:
+	@test -f $(WEB)/index.html || { echo "Pas de page : lancez d'abord make web" >&2; exit 1; }
+	@bash scripts/web_essais.sh

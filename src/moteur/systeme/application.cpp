@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "moteur/systeme/boucle.h"
 #include "moteur/systeme/cadence.h"
 #include "moteur/systeme/journal.h"
 #include "moteur/systeme/plateforme.h"
@@ -239,11 +240,13 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
             _redessiner = true;
             bool presentee_avant = false;  // l'image d'avant la dernière
             Uint64 avant = SDL_GetPerformanceCounter();
-            while (!_quitte) {
+            Boucle::tourner([&] {
+                if (_quitte) return false;
                 // Cachée ou réduite : rien ne se verrait. On attend les événements, quelques fois par
                 // seconde, et l'image se fait sans dessin.
                 _dessin_suspendu = fenetre.cachee();
-                if (_dessin_suspendu) SDL_WaitEventTimeout(nullptr, ATTENTE_CACHEE_MS);
+                if (_dessin_suspendu && !Boucle::rythmee_par_le_systeme())
+                    SDL_WaitEventTimeout(nullptr, ATTENTE_CACHEE_MS);
                 const Uint64 maintenant = SDL_GetPerformanceCounter();
                 const double dt = static_cast<double>(maintenant - avant) / frequence;
                 avant = maintenant;
@@ -254,7 +257,7 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 commencer_image(dt);
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) traiter(e);
-                if (_quitte) break;
+                if (_quitte) return false;
                 if (!_relectures_taille.empty() && _temps_ms >= _relectures_taille.front()) {
                     _relectures_taille.erase(_relectures_taille.begin());
                     if (fenetre.accorder_taille(_relectures_taille.empty())) {
@@ -271,10 +274,11 @@ int Application::executer(std::unique_ptr<Controle> racine, const OptionsFenetre
                 terminer_image();
                 // Une présentation qui n'attend pas l'écran, ou pas de présentation du tout : la boucle
                 // attend elle-même (jamais sous un harnais, dont l'horloge est virtuelle).
-                if (!_dessin_suspendu && !Plateforme::harnais_actif())
+                if (!_dessin_suspendu && !Plateforme::harnais_actif() && !Boucle::rythmee_par_le_systeme())
                     Cadence::attendre(cadence.attente(
                         static_cast<double>(SDL_GetPerformanceCounter() - maintenant) / frequence, _presentee));
-            }
+                return !_quitte;
+            });
             _dessin_suspendu = false;
             _sauter_identiques = false;
             statut = _statut;

@@ -48,6 +48,10 @@ bool opengl_logiciel(SDL_Renderer* r) {
 // démarrer avant d'être écarté ci-dessus. On le demande au serveur par la bibliothèque X que SDL a
 // déjà chargée (pas de lien de plus) ; en cas de doute, on laisse SDL choisir.
 bool x11_sans_dri(SDL_Window* w) {
+#ifndef SDL_VIDEO_DRIVER_X11
+    (void)w;  // un SDL sans X11 (le navigateur) n'a pas cette question
+    return false;
+#else
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
@@ -63,6 +67,7 @@ bool x11_sans_dri(SDL_Window* w) {
     }
     dlclose(x11);
     return sans;
+#endif
 }
 
 // La taille que le serveur X donne vraiment à la fenêtre. SDL, lui, croit ce qu'il a demandé : sans

@@ -1,19 +1,8 @@
-// Faits de plateforme pour le bureau ; Android et iOS auront leurs réponses ici.
+// Faits de plateforme communs à toutes ; ceux de l'appareil sont dans appareil.cpp (et ses frères).
 #include "moteur/systeme/plateforme.h"
 
 namespace {
 bool g_harnais = false;
-}
-
-bool Plateforme::a_fonction(std::string_view nom) {
-#if defined(__ANDROID__)
-    return nom == "android";
-#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE
-    return nom == "ios";
-#else
-    (void)nom;
-    return false;
-#endif
 }
 
 bool Plateforme::construction_debug() {
@@ -23,10 +12,6 @@ bool Plateforme::construction_debug() {
     return false;
 #endif
 }
-
-MargesSures Plateforme::zone_sure() { return {}; }
-
-void Plateforme::vibrer(int) {}
 
 bool Plateforme::harnais_actif() { return g_harnais; }
 

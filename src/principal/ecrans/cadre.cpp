@@ -37,7 +37,7 @@ Tache vie_du_message(Controle* panneau, Controle* ecran) {
 }  // namespace
 
 std::pair<float, float> Cadre::retrait_securite() const {
-    if (!Plateforme::a_fonction("android") && !Plateforme::a_fonction("ios")) return {0, 0};
+    // Sur ordinateur la zone sûre est nulle ; dans un navigateur, la page donne la sienne partout.
     const Application* app = Application::courante();
     if (!app) return {0, 0};
     int l = 0, h = 0;
