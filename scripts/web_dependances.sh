@@ -10,17 +10,7 @@ ici=$(cd "$(dirname "$0")" && pwd)
 CACHE=${TIRLIVANE_CACHE_WEB:-${XDG_CACHE_HOME:-$HOME/.cache}/tirlivane-web}
 JOBS=${JOBS:-4}
 
-lanceur=()
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1; then lanceur=(sudo); else
-    echo "Il faut être root ou avoir sudo pour installer les paquets de la version web." >&2
-    exit 1
-  fi
-fi
-apt_installer() {
-  DEBIAN_FRONTEND=noninteractive "${lanceur[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y \
-    --no-install-recommends "$@" >&2
-}
+. "$ici/web_commun.sh"
 
 # --- Les paquets : le compilateur, le navigateur des essais, le découpage de police, les sources.
 PAQUETS=(emscripten chromium fonttools dpkg-dev autotools-dev ca-certificates)
@@ -43,6 +33,7 @@ versions=$(apt-cache policy emscripten "${BIBLIOTHEQUES[@]}" |
   awk '/^[^ ].*:$/ {p = substr($0, 1, length($0) - 1)} /Candidate:/ {print p " " $2}')
 cle=$( (echo "$versions"; echo "recette $RECETTE") | sha256sum | cut -c1-16)
 PREFIXE=$CACHE/$cle
+bash "$ici/web_espeak.sh" "$CACHE/espeak-ng" || echo "Pas de voix pour le navigateur : la page sera sans voix" >&2
 if [ -f "$PREFIXE/.fini" ]; then
   echo "$PREFIXE"
   exit 0
@@ -56,24 +47,7 @@ mkdir -p "$PREFIXE/src" "$PREFIXE/include" "$PREFIXE/lib"
 export NODE_PATH=/usr/share/nodejs
 
 # --- Les sources : une liste deb-src à part, retirée ensuite.
-liste=/etc/apt/sources.list.d/tirlivane-sources-web.sources
-retirer_liste() { "${lanceur[@]}" rm -f "$liste"; }
-trap retirer_liste EXIT
-src_suites=$(awk '/^Suites:/ {$1=""; print}' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-src_uris=$(awk '/^URIs:/ {print $2}' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
-. /etc/os-release
-"${lanceur[@]}" tee "$liste" >/dev/null <<EOF
-Types: deb-src
-URIs: ${src_uris:-http://deb.debian.org/debian}
-Suites: ${src_suites:-$VERSION_CODENAME}
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-"${lanceur[@]}" apt-get update >&2
-(cd "$PREFIXE/src" && apt-get source "${BIBLIOTHEQUES[@]}" >&2)
-retirer_liste
-trap - EXIT
-"${lanceur[@]}" apt-get update >/dev/null 2>&1 || true
+sources_debian "$PREFIXE/src" "" "${BIBLIOTHEQUES[@]}"
 
 source_de() {  # le dossier extrait d'un paquet source
   find "$PREFIXE/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -1
@@ -124,6 +98,6 @@ echo "$versions" >"$PREFIXE/versions.txt"
 echo "$(($(date +%s) - debut)) s" >"$PREFIXE/duree.txt"
 touch "$PREFIXE/.fini"
 # Les constructions plus anciennes du cache ne servent plus.
-find "$CACHE" -mindepth 1 -maxdepth 1 -type d ! -name "$cle" -exec rm -rf {} + 2>/dev/null || true
+find "$CACHE" -mindepth 1 -maxdepth 1 -type d ! -name "$cle" ! -name espeak-ng -exec rm -rf {} + 2>/dev/null || true
 echo "Bibliothèques prêtes en $(cat "$PREFIXE/duree.txt")" >&2
 echo "$PREFIXE"

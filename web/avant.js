@@ -162,6 +162,12 @@
     }
   };
 
+  // La voix pour les essais : dire un texte (le numéro de l'énoncé, 0 sans rien dire) ; ce qu'elle
+  // fait (-2 page sans voix, -1 absente, 0 muette, 1 elle prépare ou parle, 2 le bus Voix joue).
+  window.tirlivaneDire = (texte) =>
+    Module.calledRun ? Module.ccall('tirlivane_dire', 'number', ['string'], [String(texte)]) : 0;
+  window.tirlivaneVoix = () => (Module.calledRun ? Module._tirlivane_voix_joue() : 0);
+
   // --- Hors ligne : le service de la page garde chacun de ses fichiers.
   if ('serviceWorker' in navigator && window.isSecureContext)
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Hors ligne impossible : ' + e));

@@ -40,10 +40,22 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_
 # La libc++ de cet emscripten n'a que <experimental/coroutine> : web/inclure/ en donne un <coroutine>.
 add_compile_options(-isystem ${CMAKE_SOURCE_DIR}/web/inclure -Wno-deprecated-experimental-coroutine)
 
-# Aucun fil d'exécution dans la page (voir boucle_web.cpp) : une cible vide sous le nom du bureau.
+# Pas de fils dans la page : Threads::Threads n'apporte rien.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+# La voix, construite à côté des bibliothèques par scripts/web_espeak.sh ; sans elle, la page se fait
+# sans voix (« Voix : absente »).
+get_filename_component(_cache ${TIRLIVANE_WEB_PREFIXE} DIRECTORY)
+set(TIRLIVANE_WEB_VOIX ${_cache}/espeak-ng)
+if(TIRLIVANE_VOIX AND EXISTS ${TIRLIVANE_WEB_VOIX}/.fini)
+  add_library(PkgConfig::ESPEAK INTERFACE IMPORTED GLOBAL)
+  set_target_properties(PkgConfig::ESPEAK PROPERTIES
+    INTERFACE_LINK_LIBRARIES "${TIRLIVANE_WEB_VOIX}/lib/libespeak-ng.a;${TIRLIVANE_WEB_VOIX}/lib/libucd.a"
+    INTERFACE_INCLUDE_DIRECTORIES ${TIRLIVANE_WEB_VOIX}/include)
+else()
+  message(STATUS "Voix du navigateur introuvable dans ${TIRLIVANE_WEB_VOIX} : la page sera sans voix")
+  set(TIRLIVANE_VOIX OFF)
+endif()
 
-# La bibliothèque du jeu se lie entière (les types d'énigmes s'inscrivent d'eux-mêmes) : wasm-ld le
-# sait comme ld, CMake ne le dit pas pour emscripten.
+# L'archive entière (les types d'énigmes s'inscrivent seuls) : CMake ne le sait pas dire à emcc.
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)

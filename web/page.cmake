@@ -16,6 +16,10 @@ add_custom_command(OUTPUT ${_res_fait}
   DEPENDS ${_donnees} ${SOURCES_JEU} ${CMAKE_SOURCE_DIR}/web/page.py
   COMMENT "Ressources de la page (polices réduites)")
 add_custom_target(ressources_page DEPENDS ${_res_fait})
+# Les données françaises du moteur de la voix, sous la racine des ressources où la voix les cherche.
+if(TIRLIVANE_VOIX)
+  set(_voix_page "SHELL:--preload-file ${TIRLIVANE_WEB_VOIX}/espeak-ng-data@/ressources/espeak-ng-data")
+endif()
 
 # Les icônes : l'outil du bureau, compilé lui aussi et lancé par node sur les fichiers de la machine.
 add_executable(icone_page ${CMAKE_SOURCE_DIR}/outils/icone/icone.cpp)
@@ -33,9 +37,9 @@ set(_web ${CMAKE_SOURCE_DIR}/web)
 set_target_properties(tirlivane PROPERTIES OUTPUT_NAME index SUFFIX .html RUNTIME_OUTPUT_DIRECTORY ${TIRLIVANE_PAGE})
 target_link_options(tirlivane PRIVATE -O2
   "SHELL:--shell-file ${_web}/page.html" "SHELL:--pre-js ${_web}/avant.js"
-  "SHELL:--preload-file ${_res}@/ressources"
+  "SHELL:--preload-file ${_res}@/ressources" ${_voix_page}
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -lidbfs.js -sMINIFY_HTML=0
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tirlivane_retour,_tirlivane_trouver,_tirlivane_texte_trouve
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tirlivane_retour,_tirlivane_trouver,_tirlivane_texte_trouve,_tirlivane_dire,_tirlivane_voix_joue
   -sEXPORTED_RUNTIME_METHODS=ccall
   # Les « $ » de ces noms, CMake les doublerait sur la ligne de commande : un fichier de réponses.
   @${_web}/options_lien.rsp)

@@ -13,7 +13,7 @@ import shutil
 import subprocess
 import sys
 
-DONNEES = ("enigmes", "mondes", "sons")
+DONNEES = ("enigmes", "mondes", "sons", "voix")
 POLICES = (
     "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
     "/usr/share/fonts/truetype/andika/Andika-Bold.ttf",

@@ -6,7 +6,10 @@
 #include <espeak-ng/speak_lib.h>
 #endif
 
+#include <cstdlib>
 #include <cstring>
+
+#include "moteur/systeme/fichiers.h"
 
 MoteurEspeak& MoteurEspeak::instance() {
     static MoteurEspeak m;
@@ -31,9 +34,13 @@ int rappel(short* ondes, int n, espeak_EVENT* evenements) {
 const std::string& MoteurEspeak::ouvrir() {
     if (_essaye) return _absence;
     _essaye = true;
-    // Le chemin des données : ESPEAK_DATA_PATH s'il est donné, sinon celui du paquet. Pas
-    // espeak_Initialize : sans données, il termine le programme.
-    espeak_ng_InitializePath(nullptr);
+    // Le chemin des données : ESPEAK_DATA_PATH s'il est donné, sinon celles livrées avec les
+    // ressources (le navigateur n'a pas de paquet), sinon celui du paquet. Pas espeak_Initialize :
+    // sans données, il termine le programme.
+    const std::string racine = Fichiers::racine_ressources();
+    const bool livrees =
+        !std::getenv("ESPEAK_DATA_PATH") && Fichiers::existe(Fichiers::ressource("espeak-ng-data/phontab"));
+    espeak_ng_InitializePath(livrees ? racine.c_str() : nullptr);
     espeak_ng_ERROR_CONTEXT contexte = nullptr;
     if (espeak_ng_Initialize(&contexte) != ENS_OK) {
         espeak_ng_ClearErrorContext(&contexte);

@@ -106,6 +106,26 @@ try {
     await capture(page, '02-mondes.png');
   });
 
+  await etape('la voix dit une phrase dans la page : le bus Voix joue', async () => {
+    // La plus longue image pendant la synthèse (une phrase par image), jusqu'au son.
+    const [dit, etat] = await page.evaluate(() => {
+      window.imageMax = 0;
+      let avant = performance.now();
+      const suivre = (t) => {
+        window.imageMax = Math.max(window.imageMax, t - avant);
+        avant = t;
+        if (window.tirlivaneVoix() !== 2) requestAnimationFrame(suivre);
+      };
+      requestAnimationFrame(suivre);
+      const n = window.tirlivaneDire('Le petit chat joue dans le jardin. Il saute sur la table, puis il dort.');
+      return [n, window.tirlivaneVoix()];
+    });
+    if (etat === -2) { console.log('     (page construite sans voix : « Voix : absente »)'); return; }
+    if (!dit || etat < 0) throw new Error(`la voix ne dit rien (état ${etat})`);
+    await page.waitForFunction(() => window.tirlivaneVoix() === 2, null, { timeout: 10000 });
+    console.log(`     (plus longue image pendant la synthèse : ${Math.round(await page.evaluate(() => window.imageMax))} ms)`);
+  });
+
   // Une fenêtre qui change de forme (rotation, redimensionnement) : le jeu se remet en page.
   await etape('un redimensionnement remet le jeu en page', async () => {
     const avant = await attendre_controle(page, 'monde 1');

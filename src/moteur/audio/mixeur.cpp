@@ -98,6 +98,12 @@ int Mixeur::index_bus(const std::string& nom) const {
     return -1;
 }
 
+bool Mixeur::bus_en_lecture(const std::string& nom) const {
+    for (const auto& l : _lecteurs)
+        if (l->bus() == nom && l->en_lecture()) return true;
+    return false;
+}
+
 int Mixeur::ajouter_bus(const std::string& nom) {
     const int deja = index_bus(nom);
     if (deja >= 0) return deja;

@@ -44,6 +44,8 @@ public:
     double volume_bus_db(int i) const;
     void definir_muet(int i, bool muet);
     bool muet(int i) const;
+    // Un lecteur de ce bus est-il en lecture (les essais de la page s'en servent) ?
+    bool bus_en_lecture(const std::string& nom) const;
 
     // Les lecteurs appartiennent au mixeur ; le pointeur reste valable jusqu'à liberer().
     Lecteur* creer_lecteur(const std::string& bus = PRINCIPAL);
