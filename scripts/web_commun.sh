@@ -17,7 +17,7 @@ apt_installer() {
 sources_debian() {
   local dossier=$1 suites=$2 uris
   shift 2
-  _liste_sources=/etc/apt/sources.list.d/tirlivane-sources-$$.sources
+  _liste_sources=/etc/apt/sources.list.d/tirlivane-sources-web.sources
   [ -n "$suites" ] || suites=$(awk '/^Suites:/ {$1=""; print}' /etc/apt/sources.list.d/debian.sources \
     2>/dev/null | head -1)
   uris=$(awk '/^URIs:/ {print $2}' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -1)
@@ -36,4 +36,9 @@ FIN
   trap - EXIT
   "${lanceur[@]}" apt-get update >/dev/null 2>&1 || true
   return $rc
+}
+
+# versions_debian PAQUET… : « paquet version » de chaque paquet, pour les clés du cache.
+versions_debian() {
+  apt-cache policy "$@" | awk '/^[^ ].*:$/ {p = substr($0, 1, length($0) - 1)} /Candidate:/ {print p " " $2}'
 }

@@ -29,8 +29,7 @@ BIBLIOTHEQUES=(zlib1g-dev libpng-dev libogg-dev libvorbis-dev libfreetype-dev li
 # La recette de construction : à augmenter quand ce qui suit change la façon de construire.
 RECETTE=1
 # La clé du cache : les versions de Debian, celle d'emscripten et la recette.
-versions=$(apt-cache policy emscripten "${BIBLIOTHEQUES[@]}" |
-  awk '/^[^ ].*:$/ {p = substr($0, 1, length($0) - 1)} /Candidate:/ {print p " " $2}')
+versions=$(versions_debian emscripten "${BIBLIOTHEQUES[@]}")
 cle=$( (echo "$versions"; echo "recette $RECETTE") | sha256sum | cut -c1-16)
 PREFIXE=$CACHE/$cle
 bash "$ici/web_espeak.sh" "$CACHE/espeak-ng" || echo "Pas de voix pour le navigateur : la page sera sans voix" >&2

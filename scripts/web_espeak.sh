@@ -17,8 +17,7 @@ JOBS=${JOBS:-4}
 SUITE=trixie
 # La recette de construction : à augmenter quand ce qui suit change la façon de construire.
 RECETTE=1
-versions=$(apt-cache policy emscripten espeak-ng |
-  awk '/^[^ ].*:$/ {p = substr($0, 1, length($0) - 1)} /Candidate:/ {print p " " $2}')
+versions=$(versions_debian emscripten espeak-ng)
 cle=$( (echo "$versions"; echo "source $SUITE"; echo "recette $RECETTE") | sha256sum | cut -c1-16)
 if [ -f "$DOSSIER/.fini" ] && [ "$(cat "$DOSSIER/.fini")" = "$cle" ]; then
   exit 0
