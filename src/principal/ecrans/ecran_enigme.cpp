@@ -43,7 +43,9 @@ std::string remplacer_soulignes(std::string s) {
     return s;
 }
 
-std::string titre_entrainement(int reussies) {
+// En révision, ce qui reste à revoir : un parent voit qu'on ne s'entraîne pas au hasard.
+std::string titre_entrainement(int reussies, bool revision, std::size_t a_revoir) {
+    if (revision) return "Ré/vi/sion — " + std::to_string(a_revoir) + " à re/voir";
     if (reussies == 1) return "En/traî/ne/ment — 1 ré/us/si(e)";
     return "En/traî/ne/ment — " + std::to_string(reussies) + " ré/us/si(e)s";
 }
@@ -142,7 +144,9 @@ void EcranEnigme::montrer(const Bloc& b) {
         case EnTeteEnigme::Niveau: v = _c.cadre.barre(_c.titre_niveau(), "◀ Niveaux", retour, total, faits); break;
         case EnTeteEnigme::Seance: v = _c.cadre.barre("Séan/ce du jour", "◀ Menu", retour, total, faits); break;
         case EnTeteEnigme::Entrainement:
-            v = _c.cadre.barre(titre_entrainement(_c.partie.reussies), "◀ Menu", retour, total, faits);
+            v = _c.cadre.barre(titre_entrainement(_c.partie.reussies, _c.tirage.filtre_revision,
+                                                  _c.progression.a_revoir.size()),
+                               "◀ Menu", retour, total, faits);
             break;
         case EnTeteEnigme::Test:
             v = _c.cadre.barre(remplacer_soulignes("Test : " + b.id + "  (" + b.source + ")"), "◀ Menu", retour,
