@@ -1,5 +1,8 @@
 // Les écrans de choix : les mondes, les niveaux d'un monde, le carnet des règles et une fiche du carnet.
 #pragma once
+#include <memory>
+
+class Panneau;
 
 struct Bloc;
 struct Contexte;
@@ -9,9 +12,13 @@ public:
     explicit EcransChoix(Contexte& c) : _c(c) {}
     void mondes();
     void niveaux(int monde);
+    // Le carnet à sa première page.
     void carnet();
     void fiche_carnet(const Bloc& fiche);
 
 private:
+    void carnet_a(int page);
+    std::unique_ptr<Panneau> carte_fiche(const Bloc& fiche);
     Contexte& _c;
+    int _page = 0;  // la page du carnet où l'on revient d'une fiche
 };
