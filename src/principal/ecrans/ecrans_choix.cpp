@@ -23,9 +23,12 @@
 
 namespace {
 const Couleur CARNET = Couleur::rgb(0x8e6bbf);
-// Six rangées de quatre : réduites pour tenir entre l'en-tête et l'étagère, leurs textes gardent
-// au moins 16 pixels. Au-delà, le carnet a des pages.
-constexpr int FICHES_PAR_PAGE = 24;
+constexpr int COLONNES_CARNET = 4;
+constexpr float LARGEUR_FICHE = 280, ECART_FICHES = 12;
+// Entre l'en-tête et l'étagère, à 720 de haut, la grille du carnet a un peu plus de 450 pixels ;
+// réduite jusqu'aux 2/3, un texte de 24 en garde 16. Une page prend des rangées de fiches tant
+// qu'elles tiennent dans 3/2 de cette hauteur ; les suivantes vont à la page d'après.
+constexpr float HAUTEUR_PAGE = 450 * 3 / 2.f;
 
 // Sous l'en-tête, toute la hauteur qui reste : la grille y est centrée, et réduite si elle déborde.
 Grille* grille_ajustee(Boite* sous_entete, int colonnes, float ecart_h, float ecart_v) {
@@ -150,9 +153,9 @@ void EcransChoix::carnet_a(int page) {
                                 24, false, UI::DOUX)),
            {.nom = "compte"});
     // 5-6. Une page de fiches à la fois ; les flèches du bout de l'en-tête la tournent sur place.
-    Grille* grille = grille_ajustee(v, 4, 14, 12);
-    const int n = static_cast<int>(fiches.size());
-    const int pages = std::max(1, (n + FICHES_PAR_PAGE - 1) / FICHES_PAR_PAGE);
+    Grille* grille = grille_ajustee(v, COLONNES_CARNET, 14, ECART_FICHES);
+    const std::vector<std::size_t> debuts = debuts_des_pages(fiches);
+    const int pages = static_cast<int>(debuts.size());
     Bouton* avant = nullptr;
     Bouton* apres = nullptr;
     Etiquette* numero = nullptr;
@@ -165,11 +168,12 @@ void EcransChoix::carnet_a(int page) {
         apres = entete->ajouter(UI::bouton("▶", 28, CARNET));
     }
     const auto montrer = std::make_shared<std::function<void(int)>>();
-    *montrer = [this, fiches, n, pages, grille, avant, apres, numero](int p) {
+    *montrer = [this, fiches, debuts, pages, grille, avant, apres, numero](int p) {
         _page = std::clamp(p, 0, pages - 1);
         for (const auto& carte : grille->enfants()) carte->liberer();
-        for (int i = _page * FICHES_PAR_PAGE; i < std::min(n, (_page + 1) * FICHES_PAR_PAGE); ++i)
-            grille->ajouter(carte_fiche(*fiches[static_cast<std::size_t>(i)]));
+        const auto u = static_cast<std::size_t>(_page);
+        const std::size_t fin = u + 1 < debuts.size() ? debuts[u + 1] : fiches.size();
+        for (std::size_t i = debuts[u]; i < fin; ++i) grille->ajouter(carte_fiche(*fiches[i]));
         if (!numero) return;
         numero->definir_texte(Syl::bb("Pa/ge " + std::to_string(_page + 1) + " sur " + std::to_string(pages)));
         avant->definir_desactive(_page == 0);
@@ -182,10 +186,27 @@ void EcransChoix::carnet_a(int page) {
     }
 }
 
+std::vector<std::size_t> EcransChoix::debuts_des_pages(const std::vector<const Bloc*>& fiches) {
+    std::vector<std::size_t> debuts = {0};
+    float hauteur = -ECART_FICHES;
+    for (std::size_t i = 0; i < fiches.size(); i += COLONNES_CARNET) {
+        // Une rangée est aussi haute que sa plus haute fiche (un titre sur deux lignes).
+        float rangee = 0;
+        for (std::size_t j = i; j < std::min(fiches.size(), i + COLONNES_CARNET); ++j)
+            rangee = std::max(rangee, carte_fiche(*fiches[j])->hauteur_pour_largeur(LARGEUR_FICHE));
+        hauteur += ECART_FICHES + rangee;
+        if (i > debuts.back() && hauteur > HAUTEUR_PAGE) {
+            debuts.push_back(i);
+            hauteur = rangee;
+        }
+    }
+    return debuts;
+}
+
 std::unique_ptr<Panneau> EcransChoix::carte_fiche(const Bloc& f) {
     // Seules les fiches déjà rencontrées se lisent.
     const bool vue = _c.progression.regles_vues.count(f.id) > 0;
-    auto carte = Cadre::carte(vue ? CARNET : UI::DOUX, 280);
+    auto carte = Cadre::carte(vue ? CARNET : UI::DOUX, LARGEUR_FICHE);
     carte->definir_nom("fiche " + f.id);
     Etiquette* t = carte->ajouter(vue ? UI::texte(Banque::val(f, "titre"), 24, true, UI::ENCRE)
                                       : UI::texte("? ? ?", 24, true, UI::DOUX));

@@ -1,6 +1,8 @@
 // Les écrans de choix : les mondes, les niveaux d'un monde, le carnet des règles et une fiche du carnet.
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 class Panneau;
 
@@ -18,6 +20,9 @@ public:
 
 private:
     void carnet_a(int page);
+    // Où commence chaque page du carnet (rangs dans `fiches`) : des rangées entières, autant qu'en
+    // tient une page sans que ses textes deviennent trop petits.
+    std::vector<std::size_t> debuts_des_pages(const std::vector<const Bloc*>& fiches);
     std::unique_ptr<Panneau> carte_fiche(const Bloc& fiche);
     Contexte& _c;
     int _page = 0;  // la page du carnet où l'on revient d'une fiche
