@@ -33,3 +33,17 @@ void montrer_enigmes(JeuPrincipal& jeu, Mode mode, int niveau, const std::vector
     jeu.sequence.seq_i = 0;
     jeu.etape();
 }
+
+float haut_de_l_etagere(const Decor& fond) {
+    ImageRGBA image;
+    std::vector<ParticuleDecor> parts;
+    const int l = fond.largeur_art(), h = fond.hauteur_art();
+    Decor::peindre("bibliotheque", "", false, l, h, image, parts);
+    constexpr std::uint32_t BOIS = 0x4a2e1aff;
+    for (int y = h / 2; y < h; ++y) {
+        bool plein = true;
+        for (int x = 0; x < l && plein; ++x) plein = image.pixel_rgba(x, y) == BOIS;
+        if (plein) return static_cast<float>(y * Decor::PX);
+    }
+    return static_cast<float>(h * Decor::PX);
+}

@@ -9,6 +9,7 @@
 #include "aide_donnees.h"
 #include "moteur/controles/bouton.h"
 #include "moteur/systeme/harnais.h"
+#include "presentation/decor.h"
 #include "principal/jeu_principal.h"
 
 // Un dossier de ressources d'essai (chemin relatif → contenu), écrit une fois et gardé jusqu'à la fin
@@ -17,6 +18,10 @@ std::string ressources_essai(const std::vector<std::pair<std::string, std::strin
 
 // Ces énigmes en séquence dans ce mode (monde 1, ce niveau), la première montrée sur l'écran d'énigme.
 void montrer_enigmes(JeuPrincipal& jeu, Mode mode, int niveau, const std::vector<const Bloc*>& blocs);
+
+// Le haut de l'étagère sombre qui borde le bas du fond de la bibliothèque, en pixels du canevas,
+// lu dans l'image que ce fond peint à cette taille : la première rangée toute du bois de l'étagère.
+float haut_de_l_etagere(const Decor& fond);
 
 struct JeuEssai {
     struct Options {

@@ -501,3 +501,49 @@ TEST(EcranEnigme, LEnigmeNeDebordeJamais) {
         }
     }
 }
+
+// L'indice a sa place dès le départ : ni sa venue à la première (ou seconde) faute, ni son départ
+// à la victoire ne déplacent une tuile, à aucune image. Un indice qui passe à la ligne compris.
+TEST(EcranEnigme, LIndiceNeDeplaceAucuneTuile) {
+    // La place d'une tuile dans son parent, sans ses propres secousses ni rebonds.
+    const auto places = [](Essai& e) {
+        std::vector<Rect> out;
+        for (const Tuile* t : tous_dans<Tuile>(*e.enigme())) {
+            const Transformation g = t->parent()->transformation_globale();
+            const Vec2 a = g.appliquer(t->position()), b = g.appliquer(t->position() + t->taille());
+            out.emplace_back(a.x, a.y, b.x - a.x, b.y - a.y);
+        }
+        return out;
+    };
+    struct Cas {
+        const char* id;
+        int fautes;
+    };
+    for (const Cas& c : {Cas{"q-indice", 1}, Cas{"q-long", 1}, Cas{"q-fiche", 2}}) {
+        SCOPED_TRACE(c.id);
+        Essai e;
+        e.jouer(Mode::Entrainement, {c.id});
+        const std::vector<Rect> depart = places(e);
+        ASSERT_EQ(depart.size(), 3u);
+        // Chaque image, jusqu'à la pause après la victoire, l'indice paru puis caché.
+        const auto pareil_pendant = [&](double secondes) {
+            for (int i = 0; i < secondes * 60; ++i) {
+                e.h.avancer();
+                const std::vector<Rect> p = places(e);
+                ASSERT_EQ(p.size(), depart.size());
+                for (std::size_t k = 0; k < p.size(); ++k)
+                    ASSERT_EQ(p[k], depart[k]) << "tuile " << k << ", image " << i << " : (" << p[k].x << ", "
+                                               << p[k].y << ") au lieu de (" << depart[k].x << ", " << depart[k].y << ")";
+            }
+        };
+        for (int f = 0; f < c.fautes; ++f) {
+            ASSERT_TRUE(e.cliquer(e.tuile(false)));
+            pareil_pendant(0.7);
+        }
+        ASSERT_NE(e.indice(), "");
+        ASSERT_TRUE(e.cliquer(e.tuile(true)));
+        pareil_pendant(1.0);
+        EXPECT_EQ(e.indice(), "");
+        ASSERT_NE(e.h.trouver<Panneau>("bravo"), nullptr);
+    }
+}

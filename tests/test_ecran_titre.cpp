@@ -149,6 +149,16 @@ TEST_F(EcranTitre, LesRangeesSuiventLeContenu) {
             EXPECT_EQ(r.h, 40);
             EXPECT_LE(rangee(e, "ChoixTheme")->rect_global().bas(), 680.5f);
         }
+        // Rien sur l'étagère sombre du bas du fond, où un texte ne se lit pas (le bandeau des
+        // problèmes y est posé sur son papier).
+        const float etagere = haut_de_l_etagere(*e.jeu->services.fond);
+        ASSERT_LT(etagere, 720);
+        for (const char* nom : {"personnages", "titre", "sous-titre", "jouer", "entraînement", "carnet et révision",
+                                "options", "ChoixTheme"}) {
+            const Controle* r = e.h.trouver<Controle>(nom);
+            ASSERT_NE(r, nullptr) << nom;
+            EXPECT_LE(r->rect_global().bas(), etagere) << nom;
+        }
         // Tout bouton est à l'écran et pressable, même quand la colonne a dû être réduite.
         for (Bouton* b : tous_dans<Bouton>(*e.ecran())) {
             EXPECT_TRUE(dans_le_canevas(b->rect_global())) << b->legende();

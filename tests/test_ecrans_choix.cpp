@@ -368,3 +368,84 @@ TEST(EcransChoix, RetourEtEchapSurChaqueEcran) {
     e.h.retour();
     EXPECT_TRUE(e.h.app().quitte());
 }
+
+// Le carnet sur le fond de la bibliothèque : ses fiches restent au-dessus de l'étagère sombre du
+// bas, assez grandes pour se lire ; quand elles n'y tiennent plus, le carnet a des pages que les
+// flèches du bout de l'en-tête tournent. Les 22 fiches livrées (leurs vrais titres), et 40 fiches
+// d'essai dont une sur cinq a un titre sur deux lignes.
+TEST(EcransChoix, LeCarnetResteAuDessusDeLEtagereEtSeFeuillette) {
+    std::string quarante;
+    for (int i = 1; i <= 40; ++i)
+        quarante += "=== regle\nid: f" + std::to_string(i) + "\ntitre: " +
+                    (i % 5 ? "Rè/gle nu/mé/ro " + std::to_string(i)
+                           : std::string("Les/ mots/ qui/ fi/nis/sent/ par/ u/ne/ let/tre/ muet/te")) +
+                    "\n";
+    Mondes mondes({1}, quarante);
+    struct Cas {
+        std::string ressources;
+        std::size_t fiches, pages;
+    };
+    for (const Cas& c : {Cas{"", 22, 1}, Cas{mondes.dossier.chemin(), 40, 2}}) {
+        SCOPED_TRACE(c.fiches);
+        JeuEssai e(essai(c.ressources));
+        const auto fiches = e.jeu->catalogue.fiches();
+        ASSERT_EQ(fiches.size(), c.fiches);
+        // Toutes vues sauf une sur trois : leurs titres se lisent, les autres montrent « ? ? ? ».
+        for (std::size_t i = 0; i < fiches.size(); ++i)
+            if (i % 3) e.jeu->progression.regles_vues[fiches[i]->id] = true;
+        e.jeu->carnet();
+        e.attendre(0.4);
+        const float etagere = haut_de_l_etagere(*e.jeu->services.fond);
+        ASSERT_LT(etagere, 720);
+        // Page après page, toutes les fiches dans l'ordre du catalogue.
+        std::vector<std::string> vues;
+        std::vector<std::size_t> debuts;
+        for (std::size_t p = 0; p < c.pages; ++p) {
+            SCOPED_TRACE(p);
+            const std::vector<Carte*> cartes = e.h.tous<Carte>();
+            ASSERT_FALSE(cartes.empty());
+            debuts.push_back(vues.size());
+            tout_a_l_ecran(e, cartes);
+            for (Carte* k : cartes) {
+                vues.push_back(k->nom());
+                EXPECT_LE(k->rect_global().bas(), etagere) << k->nom();
+                const Etiquette* t = trouver_dans<Etiquette>(*k);
+                const float echelle = t->rect_global().h / t->taille().y;
+                EXPECT_GE(t->taille_police() * echelle, 16) << k->nom();
+            }
+            EXPECT_LE(e.h.trouver<Controle>("compte")->rect_global().bas(), etagere);
+            const Etiquette* numero = e.h.trouver<Etiquette>("page");
+            if (c.pages == 1) {
+                EXPECT_EQ(numero, nullptr);
+                EXPECT_EQ(e.bouton("▶"), nullptr);
+                continue;
+            }
+            ASSERT_NE(numero, nullptr);
+            EXPECT_EQ(numero->texte_brut(), "Page " + std::to_string(p + 1) + " sur " + std::to_string(c.pages));
+            EXPECT_EQ(e.bouton("◀")->desactive(), p == 0);
+            EXPECT_EQ(e.bouton("▶")->desactive(), p + 1 == c.pages);
+            if (p + 1 < c.pages) presser(e, "▶");
+        }
+        std::vector<std::string> attendues;
+        for (const Bloc* f : fiches) attendues.push_back("fiche " + f->id);
+        EXPECT_EQ(vues, attendues);
+        if (c.pages == 1) continue;
+        // Au bout, la flèche ne tourne plus ; une fiche vue de la dernière page s'ouvre, et le
+        // carnet revient à cette page.
+        presser(e, "▶");
+        EXPECT_EQ(e.h.trouver<Etiquette>("page")->texte_brut(), "Page 2 sur 2");
+        const Bloc& derniere = *fiches[fiches.size() - 2];
+        presser(e, carte(e, "fiche " + derniere.id));
+        EXPECT_EQ(ecran_de(e), Syl::plain(Banque::val(derniere, "titre")));
+        presser(e, "◀ Carnet");
+        EXPECT_EQ(e.h.trouver<Etiquette>("page")->texte_brut(), "Page 2 sur 2");
+        presser(e, "◀");
+        EXPECT_EQ(e.h.trouver<Etiquette>("page")->texte_brut(), "Page 1 sur 2");
+        EXPECT_EQ(e.h.tous<Carte>().size(), debuts[1]);
+        // Du titre, le carnet s'ouvre à sa première page.
+        e.jeu->titre();
+        e.jeu->carnet();
+        e.attendre(0.4);
+        EXPECT_EQ(e.h.trouver<Etiquette>("page")->texte_brut(), "Page 1 sur 2");
+    }
+}

@@ -8,6 +8,10 @@
 
 #include "aide_dossier.h"
 #include "aide_ecrans.h"
+#include "jeux/jeu_base.h"
+#include "jeux/tuile.h"
+#include "moteur/arbre/recherche.h"
+#include "moteur/controles/etiquette.h"
 #include "moteur/systeme/hasard.h"
 
 namespace {
@@ -29,6 +33,23 @@ struct Essai {
         e = std::make_unique<JeuEssai>(JeuEssai::Options{.arguments = std::move(arguments), .ressources = d.chemin()});
     }
     JeuPrincipal& jeu() { return *e->jeu; }
+    // Le titre de l'en-tête de l'écran.
+    std::string en_tete() {
+        const Etiquette* t = e->h.trouver<Etiquette>("titre");
+        return t ? t->texte_brut() : "";
+    }
+    // Un appui sur une tuile de l'énigme à l'écran, la bonne (« chat ») ou une autre, puis un temps.
+    bool presser(bool juste, double secondes) {
+        JeuBase* jeu = e->jeu->courant.jeu.get();
+        if (!jeu) return false;
+        for (Tuile* t : tous_dans<Tuile>(*jeu))
+            if (t->cliquable && (t->valeur == "chat") == juste) {
+                const bool ok = e->cliquer(t);
+                e->attendre(secondes);
+                return ok;
+            }
+        return false;
+    }
     // L'énigme de l'unique étape de la séquence d'entraînement.
     const Bloc& tiree() {
         EXPECT_EQ(jeu().sequence.seq.size(), 1u);
@@ -157,4 +178,35 @@ TEST(Revision, LaSeanceEffaceLeFiltre) {
     // La séance : o2 d'abord, puis des énigmes qui ne sont pas à revoir.
     EXPECT_EQ(j.sequence.seq.size(), 7u);
     EXPECT_EQ(j.sequence.seq[0].enigme->id, "o2");
+}
+
+// Un parent doit voir qu'on révise : l'en-tête dit combien d'énigmes restent à revoir, recompté à
+// chaque énigme ; l'entraînement garde le sien.
+TEST(Revision, LEnTeteDitCombienRestentARevoir) {
+    Hasard::graine(6);
+    Essai s(bloc("quiz", "o1") + bloc("quiz", "o2") + bloc("quiz", "o3"));
+    JeuPrincipal& j = s.jeu();
+    j.progression.a_revoir = {{"o1", 1}, {"o2", 1}, {"o3", 2}};
+    j.revision();
+    s.e->attendre(0.5);
+    EXPECT_EQ(s.en_tete(), "Révision — 3 à revoir");
+    // Une faute : l'énigme reste à revoir (compteur à 2), le compte aussi.
+    const std::string premiere = s.tiree().id;
+    ASSERT_TRUE(s.presser(false, 0.7));
+    ASSERT_TRUE(s.presser(true, 2.5));
+    EXPECT_EQ(j.progression.a_revoir.size(), 3u);
+    EXPECT_EQ(j.progression.a_revoir.at(premiere), 2);
+    EXPECT_EQ(s.en_tete(), "Révision — 3 à revoir");
+    // Les victoires sans faute les retiennent une à une ; la dernière ramène au titre.
+    for (int n = 0; j.partie.mode == Mode::Entrainement; ++n) {
+        ASSERT_LT(n, 10);
+        ASSERT_FALSE(j.progression.a_revoir.empty());
+        EXPECT_EQ(s.en_tete(), "Révision — " + std::to_string(j.progression.a_revoir.size()) + " à revoir");
+        ASSERT_TRUE(s.presser(true, 2.5));
+    }
+    EXPECT_TRUE(j.progression.a_revoir.empty());
+    // L'entraînement, lui, compte ses réussites.
+    j.entrainement("");
+    s.e->attendre(0.5);
+    EXPECT_EQ(s.en_tete(), "Entraînement — 0 réussies");
 }

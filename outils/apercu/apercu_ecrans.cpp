@@ -44,6 +44,28 @@ JeuPrincipal* jeu_quatre_niveaux(Harnais& h) {
     return j;
 }
 
+// Quarante fiches de règle (une sur trois pas encore vue) : le seul contenu d'un dossier temporaire,
+// effacé une fois chargé. Le carnet a deux pages.
+JeuPrincipal* jeu_quarante_fiches(Harnais& h) {
+    const fs::path dossier = fs::temp_directory_path() / "tirlivane_apercu_fiches";
+    fs::create_directories(dossier / "enigmes");
+    fs::create_directories(dossier / "mondes");
+    std::ofstream f(dossier / "enigmes" / "fiches.txt");
+    for (int i = 1; i <= 40; ++i)
+        f << "=== regle\nid: f" << i << "\ntitre: "
+          << (i % 5 ? "Rè/gle nu/mé/ro " + std::to_string(i) : std::string("Les/ mots/ qui/ fi/nis/sent/ par/ u/ne/ let/tre/ muet/te"))
+          << "\n";
+    f.close();
+    JeuPrincipal* j = jeu(h, dossier.string());
+    std::error_code ec;
+    fs::remove_all(dossier, ec);
+    const auto fiches = j->catalogue.fiches();
+    for (std::size_t i = 0; i < fiches.size(); ++i)
+        if (i % 3) j->progression.regles_vues[fiches[i]->id] = true;
+    j->carnet();
+    return j;
+}
+
 const bool inscrits = [] {
     RegistreApercus::inscrire({"titre", [](Harnais& h) { titre_avec_theme(h, ""); }});
     RegistreApercus::inscrire({"titre_halloween", [](Harnais& h) {
@@ -88,6 +110,23 @@ const bool inscrits = [] {
                                    const auto fiches = j->catalogue.fiches();
                                    for (std::size_t i = 0; i < fiches.size(); i += 3) j->progression.regles_vues[fiches[i]->id] = true;
                                    j->carnet();
+                                   poser(h);
+                               }});
+    // Toutes les fiches livrées vues : leurs vrais titres.
+    RegistreApercus::inscrire({"carnet_tout_vu", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu(h);
+                                   for (const Bloc* f : j->catalogue.fiches()) j->progression.regles_vues[f->id] = true;
+                                   j->carnet();
+                                   poser(h);
+                               }});
+    RegistreApercus::inscrire({"carnet_40_page_1", [](Harnais& h) {
+                                   jeu_quarante_fiches(h);
+                                   poser(h);
+                               }});
+    RegistreApercus::inscrire({"carnet_40_page_2", [](Harnais& h) {
+                                   jeu_quarante_fiches(h);
+                                   h.avancer(30);  // la garde des appuis passée
+                                   for (Bouton* b : h.tous<Bouton>("bouton ▶")) h.cliquer(b);
                                    poser(h);
                                }});
     RegistreApercus::inscrire({"fiche_carnet", [](Harnais& h) {

@@ -63,6 +63,13 @@ const bool inscrits = [] {
                                    j->apres_enigme();
                                    h.avancer_ms(1500);
                                }});
+    // La révision : ce qui reste à revoir, à la place des réussites.
+    RegistreApercus::inscrire({"revision_entete", [](Harnais& h) {
+                                   JeuPrincipal* j = jeu(h);
+                                   j->progression.a_revoir = {{"son-ou-01", 2}, {"son-on-02", 1}, {"cat-07", 1}};
+                                   j->revision();
+                                   h.avancer_ms(1500);
+                               }});
     RegistreApercus::inscrire({"test_entete", [](Harnais& h) {
                                    JeuPrincipal* j = jeu(h, {"--enigme=son-ou-01"});
                                    j->etape();

@@ -158,13 +158,17 @@ void Cadre::message_bref(const std::string& texte) const {
 Boite* Cadre::colonne_ajustee(float sep, float bas) const {
     Boite* col = colonne_centree(sep);
     if (!col) return nullptr;
+    relever_bas(col, bas);
     // La colonne passe dans un ajusteur, entre ses marges : trop haute, elle est réduite pour tenir.
     Controle* parent = col->parent();
-    if (auto* m = dynamic_cast<Marges*>(parent)) {
-        ValeursMarges v = m->marges();
-        v.bas = bas;
-        m->definir_marges(v);
-    }
     parent->creer<Ajusteur>()->ajouter(parent->retirer(col));
     return col;
+}
+
+void Cadre::relever_bas(Boite* contenu, float bas) {
+    auto* m = contenu ? dynamic_cast<Marges*>(contenu->parent()) : nullptr;
+    if (!m) return;
+    ValeursMarges v = m->marges();
+    v.bas = bas;
+    m->definir_marges(v);
 }

@@ -16,6 +16,11 @@ struct Contexte;
 
 class Cadre {
 public:
+    // Le fond de la bibliothèque finit par une étagère sombre (ses livres et sa planche, 26 pixels
+    // d'art de haut) où un texte ne se lit pas : les écrans posés dessus gardent au moins cette
+    // marge en bas.
+    static constexpr float AU_DESSUS_DE_L_ETAGERE = 26 * 4 + 8;
+
     explicit Cadre(const Contexte& c) : _c(c) {}
 
     // (gauche, droite) de la zone sûre du téléphone, en pixels logiques ; 0 ailleurs.
@@ -30,6 +35,8 @@ public:
     // La colonne centrée, dans un ajusteur (trop haute pour l'écran, elle est réduite pour tenir),
     // sa marge du bas au choix.
     Boite* colonne_ajustee(float sep = 26, float bas = 30) const;
+    // Le contenu (la boîte de `barre` ou d'une colonne) s'arrête à `bas` du bas de l'écran.
+    static void relever_bas(Boite* contenu, float bas);
     static Controle* centrer(Controle* c);
     static Boite* ligne(Controle* parent, float sep = 20);
     static std::unique_ptr<Panneau> carte(const Couleur& couleur, float largeur);

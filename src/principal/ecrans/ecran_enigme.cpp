@@ -43,19 +43,42 @@ std::string remplacer_soulignes(std::string s) {
     return s;
 }
 
-std::string titre_entrainement(int reussies) {
+// En révision, ce qui reste à revoir : un parent voit qu'on ne s'entraîne pas au hasard.
+std::string titre_entrainement(int reussies, bool revision, std::size_t a_revoir) {
+    if (revision) return "Ré/vi/sion — " + std::to_string(a_revoir) + " à re/voir";
     if (reussies == 1) return "En/traî/ne/ment — 1 ré/us/si(e)";
     return "En/traî/ne/ment — " + std::to_string(reussies) + " ré/us/si(e)s";
 }
 
-// Une image plus tard (sa largeur est alors mesurée), l'indice passe à la ligne s'il est trop large.
-Tache indice_a_la_ligne(const Contexte& c, Etiquette* l) {
-    co_await image_suivante();
-    if (c.courant.indice_lbl.get() != l) co_return;
-    if (l->disposition().largeur > LARGEUR_INDICE) {
-        l->definir_retour_auto(true);
-        l->definir_taille_min(Vec2(LARGEUR_INDICE, l->taille_min().y));
+// Le seul indice que cette énigme peut montrer : le sien, sinon (avec une règle) l'invitation à relire.
+std::string texte_indice(const Bloc& b, bool regle) {
+    const std::string indice = Banque::texte(b, "indice");
+    if (!indice.empty()) return "Un in/di/ce : " + indice;
+    return regle ? "Tu peux re/li/re la rè/gle (bou/ton en haut)." : "";
+}
+
+// L'indice sur une ligne ; trop large, il passe à la ligne dans sa largeur. Le texte se mesure
+// tout de suite : pas une image où, trop large, il élargirait l'écran et pousserait l'énigme.
+void disposer_indice(Etiquette& l) {
+    l.definir_taille_min(Vec2(0, l.taille_min().y));
+    l.definir_retour_auto(false);
+    const StyleCadre& f = l.fond();
+    if (l.taille_min_combinee().x - f.contenu.gauche - f.contenu.droite > LARGEUR_INDICE) {
+        l.definir_retour_auto(true);
+        l.definir_taille_min(Vec2(LARGEUR_INDICE, l.taille_min().y));
     }
+}
+
+// La hauteur de l'étiquette d'indice quand elle montrera ce texte, passé à la ligne comme il le sera ;
+// elle en ressort vide.
+float hauteur_indice(Etiquette& l, const std::string& texte) {
+    if (texte.empty()) return 0;
+    l.definir_texte(Syl::bb(texte));
+    disposer_indice(l);
+    const float h = l.hauteur_pour_largeur(l.taille_min_combinee().x);
+    l.definir_texte({});
+    disposer_indice(l);
+    return h;
 }
 
 // Le bandeau est placé une image plus tard (sa taille est alors connue), puis il grandit.
@@ -121,7 +144,9 @@ void EcranEnigme::montrer(const Bloc& b) {
         case EnTeteEnigme::Niveau: v = _c.cadre.barre(_c.titre_niveau(), "◀ Niveaux", retour, total, faits); break;
         case EnTeteEnigme::Seance: v = _c.cadre.barre("Séan/ce du jour", "◀ Menu", retour, total, faits); break;
         case EnTeteEnigme::Entrainement:
-            v = _c.cadre.barre(titre_entrainement(_c.partie.reussies), "◀ Menu", retour, total, faits);
+            v = _c.cadre.barre(titre_entrainement(_c.partie.reussies, _c.tirage.filtre_revision,
+                                                  _c.progression.a_revoir.size()),
+                               "◀ Menu", retour, total, faits);
             break;
         case EnTeteEnigme::Test:
             v = _c.cadre.barre(remplacer_soulignes("Test : " + b.id + "  (" + b.source + ")"), "◀ Menu", retour,
@@ -168,12 +193,18 @@ void EcranEnigme::montrer(const Bloc& b) {
         Placement{.nom = "place de l'énigme", .h = {Remplissage::Remplir, true}, .v = {Remplissage::Remplir, true}});
     JeuBase* jeu = place->ajouter(std::move(cree));
     _c.courant.jeu = jeu;
-    // 7. La ligne d'indice, cachée jusqu'à une faute.
-    Etiquette* indice = v->ajouter(UI::texte("", 28, true, UI::ACCENT_FONCE));
+    // 7. La ligne d'indice, cachée jusqu'à une faute. Sa place est gardée dès le début, et après la
+    //    victoire : rien ne bouge sous le doigt quand elle paraît ou s'en va.
+    auto* place_indice = v->creer<BoiteVerticale>({.alignement = Alignement::Centre, .place = {.nom = "place de l'indice"}});
+    Etiquette* indice = place_indice->ajouter(UI::texte("", 28, true, UI::ACCENT_FONCE));
     indice->definir_nom("indice");
     indice->definir_fond(Pixel::cadre_texte(Couleur::rgb(0xfffdf7), Couleur::rgb(0x8a7350), 1, 18, 6, 28));
     Cadre::centrer(indice);
     indice->definir_visible(false);
+    const float reserve = hauteur_indice(*indice, texte_indice(b, !_regles.regle_de(b).vide()));
+    place_indice->definir_taille_min(Vec2(0, reserve));
+    // Une énigme sans indice ne garde rien, pas même l'écart de la colonne.
+    place_indice->definir_visible(reserve > 0);
     _c.courant.indice_lbl = indice;
     // 8.
     jeu->gagne.connecter(jeu, [this, jeu] { gagne(jeu->e, jeu); });
@@ -209,31 +240,21 @@ void EcranEnigme::rate(const Bloc& b) {
     }
     // 3.
     if (Vuraz* v = _c.courant.vuraz.get()) v->oups();
-    // 4-6.
+    // 4-6. Le texte tout de suite mesuré : sa place, gardée, ne change pas.
     Etiquette* l = _c.courant.indice_lbl.get();
     if (!l) return;
-    const std::string indice = Banque::texte(b, "indice");
-    const bool relire = _c.partie.erreurs_enigme >= 2 && !_regles.regle_de(b).vide();
-    if (indice.empty() && !relire) return;
+    const bool regle = !_regles.regle_de(b).vide();
+    const std::string texte = texte_indice(b, regle);
+    if (texte.empty() || (Banque::texte_vide(b, "indice") && _c.partie.erreurs_enigme < 2)) return;
     const bool apparait = !l->visible();
     l->definir_visible(true);
-    ajuster_indice();
-    const std::string texte =
-        !indice.empty() ? "Un in/di/ce : " + indice : std::string("Tu peux re/li/re la rè/gle (bou/ton en haut).");
     l->definir_texte(Syl::bb(texte));
+    disposer_indice(*l);
     // Le texte d'un indice ne change plus une fois montré : il se dit quand il paraît.
     if (apparait) {
         Parole::rendre_parlant(l, texte);
         Parole::dire(l, texte);
     }
-}
-
-void EcranEnigme::ajuster_indice() {
-    Etiquette* l = _c.courant.indice_lbl.get();
-    if (!l) return;
-    l->definir_taille_min(Vec2(0, l->taille_min().y));
-    l->definir_retour_auto(false);
-    l->lancer(indice_a_la_ligne(_c, l));
 }
 
 void EcranEnigme::gagne(const Bloc& b, JeuBase* jeu) {

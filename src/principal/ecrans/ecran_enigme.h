@@ -20,7 +20,6 @@ public:
 
 private:
     void rate(const Bloc& b);
-    void ajuster_indice();
     void gagne(const Bloc& b, JeuBase* jeu);
     void bandeau(const std::string& texte);
     Contexte& _c;

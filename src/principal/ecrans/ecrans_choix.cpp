@@ -1,5 +1,9 @@
 // Les écrans de choix : les mondes, les niveaux d'un monde, le carnet des règles et une fiche du carnet.
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "lecture/syllabes.h"
 #include "moteur/arbre/ajusteur.h"
@@ -19,6 +23,12 @@
 
 namespace {
 const Couleur CARNET = Couleur::rgb(0x8e6bbf);
+constexpr int COLONNES_CARNET = 4;
+constexpr float LARGEUR_FICHE = 280, ECART_FICHES = 12;
+// Entre l'en-tête et l'étagère, à 720 de haut, la grille du carnet a un peu plus de 450 pixels ;
+// réduite jusqu'aux 2/3, un texte de 24 en garde 16. Une page prend des rangées de fiches tant
+// qu'elles tiennent dans 3/2 de cette hauteur ; les suivantes vont à la page d'après.
+constexpr float HAUTEUR_PAGE = 450 * 3 / 2.f;
 
 // Sous l'en-tête, toute la hauteur qui reste : la grille y est centrée, et réduite si elle déborde.
 Grille* grille_ajustee(Boite* sous_entete, int colonnes, float ecart_h, float ecart_v) {
@@ -128,33 +138,87 @@ void EcransChoix::niveaux(int monde) {
     }
 }
 
-void EcransChoix::carnet() {
+void EcransChoix::carnet() { carnet_a(0); }
+
+void EcransChoix::carnet_a(int page) {
     // 1-3.
     _c.partie.mode = Mode::Titre;
     _c.aller.vider("bibliotheque");
     const std::vector<const Bloc*> fiches = _c.catalogue.fiches();
     Boite* v = _c.cadre.barre("Le car/net de Vuraz", "◀ Retour", [this] { _c.aller.titre(); });
+    Cadre::relever_bas(v, Cadre::AU_DESSUS_DE_L_ETAGERE);
     // 4.
     placer(v->ajouter(UI::texte(std::to_string(_c.progression.fiches_vues(fiches)) + " fi/ches re/trou/vées sur " +
                                     std::to_string(fiches.size()),
                                 24, false, UI::DOUX)),
            {.nom = "compte"});
-    // 5-6. Seules les fiches déjà rencontrées se lisent.
-    Grille* grille = grille_ajustee(v, 4, 14, 12);
-    for (const Bloc* f : fiches) {
-        const bool vue = _c.progression.regles_vues.count(f->id) > 0;
-        auto carte = Cadre::carte(vue ? CARNET : UI::DOUX, 280);
-        carte->definir_nom("fiche " + f->id);
-        carte->ajouter(vue ? UI::texte(Banque::val(*f, "titre"), 24, true, UI::ENCRE)
-                           : UI::texte("? ? ?", 24, true, UI::DOUX));
-        if (vue) {
-            Cadre::cliquable(carte.get(), [this, f] { _c.aller.fiche_carnet(*f); }, Banque::val(*f, "titre"));
-        } else {
-            carte->definir_curseur(Curseur::Fleche);
-            carte->definir_opacite(0.6f);
-        }
-        grille->ajouter(std::move(carte));
+    // 5-6. Une page de fiches à la fois ; les flèches du bout de l'en-tête la tournent sur place.
+    Grille* grille = grille_ajustee(v, COLONNES_CARNET, 14, ECART_FICHES);
+    const std::vector<std::size_t> debuts = debuts_des_pages(fiches);
+    const int pages = static_cast<int>(debuts.size());
+    Bouton* avant = nullptr;
+    Bouton* apres = nullptr;
+    Etiquette* numero = nullptr;
+    if (pages > 1) {
+        Controle* entete = v->enfant(0);
+        avant = entete->ajouter(UI::bouton("◀", 28, CARNET));
+        numero = UI::remonter(entete->ajouter(UI::texte("", 28, false, UI::DOUX)), 28);
+        placer(numero, {.nom = "page", .h = {Remplissage::Debut}});
+        numero->definir_retour_auto(false);
+        apres = entete->ajouter(UI::bouton("▶", 28, CARNET));
     }
+    const auto montrer = std::make_shared<std::function<void(int)>>();
+    *montrer = [this, fiches, debuts, pages, grille, avant, apres, numero](int p) {
+        _page = std::clamp(p, 0, pages - 1);
+        for (const auto& carte : grille->enfants()) carte->liberer();
+        const auto u = static_cast<std::size_t>(_page);
+        const std::size_t fin = u + 1 < debuts.size() ? debuts[u + 1] : fiches.size();
+        for (std::size_t i = debuts[u]; i < fin; ++i) grille->ajouter(carte_fiche(*fiches[i]));
+        if (!numero) return;
+        numero->definir_texte(Syl::bb("Pa/ge " + std::to_string(_page + 1) + " sur " + std::to_string(pages)));
+        avant->definir_desactive(_page == 0);
+        apres->definir_desactive(_page == pages - 1);
+    };
+    (*montrer)(page);
+    if (avant) {
+        avant->appuye.connecter(avant, [this, montrer] { (*montrer)(_page - 1); });
+        apres->appuye.connecter(apres, [this, montrer] { (*montrer)(_page + 1); });
+    }
+}
+
+std::vector<std::size_t> EcransChoix::debuts_des_pages(const std::vector<const Bloc*>& fiches) {
+    std::vector<std::size_t> debuts = {0};
+    float hauteur = -ECART_FICHES;
+    for (std::size_t i = 0; i < fiches.size(); i += COLONNES_CARNET) {
+        // Une rangée est aussi haute que sa plus haute fiche (un titre sur deux lignes).
+        float rangee = 0;
+        for (std::size_t j = i; j < std::min(fiches.size(), i + COLONNES_CARNET); ++j)
+            rangee = std::max(rangee, carte_fiche(*fiches[j])->hauteur_pour_largeur(LARGEUR_FICHE));
+        hauteur += ECART_FICHES + rangee;
+        if (i > debuts.back() && hauteur > HAUTEUR_PAGE) {
+            debuts.push_back(i);
+            hauteur = rangee;
+        }
+    }
+    return debuts;
+}
+
+std::unique_ptr<Panneau> EcransChoix::carte_fiche(const Bloc& f) {
+    // Seules les fiches déjà rencontrées se lisent.
+    const bool vue = _c.progression.regles_vues.count(f.id) > 0;
+    auto carte = Cadre::carte(vue ? CARNET : UI::DOUX, LARGEUR_FICHE);
+    carte->definir_nom("fiche " + f.id);
+    Etiquette* t = carte->ajouter(vue ? UI::texte(Banque::val(f, "titre"), 24, true, UI::ENCRE)
+                                      : UI::texte("? ? ?", 24, true, UI::DOUX));
+    // Au milieu de la carte, quand un titre sur deux lignes rend sa rangée plus haute.
+    t->definir_dim_v(Remplissage::Centre);
+    if (vue) {
+        Cadre::cliquable(carte.get(), [this, fiche = &f] { _c.aller.fiche_carnet(*fiche); }, Banque::val(f, "titre"));
+    } else {
+        carte->definir_curseur(Curseur::Fleche);
+        carte->definir_opacite(0.6f);
+    }
+    return carte;
 }
 
 void EcransChoix::fiche_carnet(const Bloc& fiche) {
@@ -162,12 +226,13 @@ void EcransChoix::fiche_carnet(const Bloc& fiche) {
     Son::jouer("livre");
     _c.aller.vider("bibliotheque");
     // 2.
-    Boite* col = _c.cadre.colonne_ajustee(30);
+    Boite* col = _c.cadre.colonne_ajustee(30, Cadre::AU_DESSUS_DE_L_ETAGERE);
     const std::string titre = Banque::val(fiche, "titre"), texte = Banque::texte(fiche, "texte");
     const std::vector<std::string> exemples = Banque::liste(fiche, "exemple");
     Parole::rendre_parlante_fiche(col->ajouter(UI::fiche(titre, texte, exemples)), titre, texte, exemples);
     Bouton* b = col->ajouter(UI::bouton("◀ Carnet", 32));
     Cadre::centrer(b);
-    b->appuye.connecter(b, [this] { _c.aller.carnet(); });
-    _c.courant.retour = [this] { _c.aller.carnet(); };
+    // Le carnet revient à la page qu'on a quittée.
+    b->appuye.connecter(b, [this] { carnet_a(_page); });
+    _c.courant.retour = [this] { carnet_a(_page); };
 }

@@ -9,7 +9,6 @@
 
 #include "lecture/syllabes.h"
 #include "moteur/arbre/boite.h"
-#include "moteur/arbre/panneau.h"
 #include "moteur/controles/rectangle_couleur.h"
 #include "moteur/arbre/espaceur.h"
 #include "moteur/controles/bouton.h"
@@ -96,9 +95,10 @@ void TitreEtOptions::montrer() {
     _c.partie.mode = Mode::Titre;
     _c.tirage.filtre_revision = false;
     _c.aller.vider("bibliotheque");
-    // Le bandeau des problèmes (3.) prend le bas de l'écran : la colonne s'arrête au-dessus.
+    // Toute la colonne au-dessus de l'étagère du fond (réduite s'il le faut), le bandeau des
+    // problèmes (3.) compris : il est posé sur l'étagère, sur son papier.
     const bool problemes = !_c.catalogue.problemes.empty();
-    Boite* col = _c.cadre.colonne_ajustee(10, problemes ? HAUTEUR_PROBLEMES : 30);
+    Boite* col = _c.cadre.colonne_ajustee(10, Cadre::AU_DESSUS_DE_L_ETAGERE);
 
     // 2.1 Les deux personnages, posés sur le bas de leur rangée.
     Boite* persos = Cadre::ligne(col, 30);
@@ -211,10 +211,7 @@ void TitreEtOptions::montrer() {
 void TitreEtOptions::options_themes(Controle* parent) {
     Boite* rangee = Cadre::ligne(parent, 12);
     rangee->definir_nom("ChoixTheme");
-    // Sur une étiquette de papier : la rangée tombe sur l'étagère sombre du fond de la bibliothèque.
-    auto* papier = rangee->creer<Panneau>(UI::boite(UI::PAPIER, UI::BORD, 10));
-    papier->definir_dim_v(Remplissage::Centre);
-    Etiquette* lbl = parlant(papier->ajouter(UI::texte("Thème :", 22)), "Thème :");
+    Etiquette* lbl = parlant(rangee->ajouter(UI::texte("Thème :", 22)), "Thème :");
     lbl->definir_retour_auto(false);
     lbl->definir_dim_h(Remplissage::Debut);
     UI::remonter(lbl, 22);
