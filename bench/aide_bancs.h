@@ -1,5 +1,8 @@
 // Aides des bancs : l'écran de tuiles encadrées de bench_cadre, 200 particules d'effets gardées vivantes.
 #pragma once
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -12,6 +15,16 @@
 #include "presentation/fx.h"
 
 namespace bancs {
+
+// Médiane, 99e centile et pire des durées mesurées (ms), en compteurs du banc.
+inline void rapporter(benchmark::State& etat, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    const auto rang = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))]; };
+    etat.counters["mediane_ms"] = rang(0.5);
+    etat.counters["p99_ms"] = rang(0.99);
+    etat.counters["max_ms"] = ms.back();
+}
 
 constexpr int COLONNES = 10, RANGEES = 6;
 

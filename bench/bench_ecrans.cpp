@@ -69,15 +69,6 @@ constexpr int ECHAUFFEMENT = 30; // images d'abord, pour les caches (textes, cad
 
 using Horloge = std::chrono::steady_clock;
 
-// Médiane et 99e centile des durées (ms) d'une image.
-void rapporter(benchmark::State& etat, std::vector<double> ms) {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    const auto rang = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))]; };
-    etat.counters["mediane_ms"] = rang(0.5);
-    etat.counters["p99_ms"] = rang(0.99);
-}
-
 // Une image complète du harnais : mise à jour, mise en page, dessin et présentation.
 void BM_Ecran(benchmark::State& etat, const EcranBanc& e, int l, int h) {
     Hasard::graine(1);
@@ -102,7 +93,7 @@ void BM_Ecran(benchmark::State& etat, const EcranBanc& e, int l, int h) {
         harnais.avancer(1);
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
     }
-    rapporter(etat, std::move(ms));
+    bancs::rapporter(etat, std::move(ms));
     etat.counters["envois"] = static_cast<double>(Texture::nb_envois() - envois);  // textures renvoyées : aucune
     etat.counters["particules_fond"] = static_cast<double>(decor->particules().size());
     etat.counters["particules_fx"] = static_cast<double>(fx->parts.size());
@@ -128,7 +119,7 @@ void BM_EcranJeu(benchmark::State& etat, const EcranJeu& e, int l, int h) {
         harnais.avancer(1);
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
     }
-    rapporter(etat, std::move(ms));
+    bancs::rapporter(etat, std::move(ms));
     etat.counters["envois"] = static_cast<double>(Texture::nb_envois() - envois);
     etat.counters["particules_fond"] = static_cast<double>(jeu->services.fond->particules().size());
     etat.counters["particules_fx"] = static_cast<double>(jeu->services.fx->parts.size());
@@ -150,7 +141,7 @@ void BM_Plancher(benchmark::State& etat, int l, int h) {
         SDL_RenderPresent(r);
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
     }
-    rapporter(etat, std::move(ms));
+    bancs::rapporter(etat, std::move(ms));
     SDL_DestroyTexture(t);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "aide_bancs.h"
 #include "contenu/banque.h"
 #include "lecture/syllabes.h"
 #include "moteur/audio/lecteur.h"
@@ -53,15 +54,6 @@ const Contenu& contenu() {
     return c;
 }
 
-void rapporter(benchmark::State& etat, std::vector<double> ms) {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    const auto rang = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * ms.size()))]; };
-    etat.counters["mediane_ms"] = rang(0.5);
-    etat.counters["p99_ms"] = rang(0.99);
-    etat.counters["max_ms"] = ms.back();
-}
-
 // Le vrai chemin du jeu : le fil de synthèse, la boucle qui reprend le résultat et lance le lecteur.
 // La boucle tourne ici sans attendre l'image suivante : dans le jeu s'y ajoute au plus une image.
 void BM_MotJusquAuMixeur(benchmark::State& etat, bool froid) {
@@ -88,7 +80,7 @@ void BM_MotJusquAuMixeur(benchmark::State& etat, bool froid) {
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
         Voix::arreter();
     }
-    rapporter(etat, std::move(ms));
+    bancs::rapporter(etat, std::move(ms));
     etat.counters["mots"] = static_cast<double>(mots.size());
 }
 
@@ -115,7 +107,7 @@ void BM_PageEnSynthese(benchmark::State& etat, bool voix_active) {
         harnais.avancer(1);
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
     }
-    rapporter(etat, std::move(ms));
+    bancs::rapporter(etat, std::move(ms));
 }
 // Un vrai appui sur un mot de la page d'histoire (le chemin des entrées, la recherche du mot sous le
 // doigt, Parole, la voix du fil) jusqu'au premier échantillon que le mixeur lit sur le bus Voix. Les
@@ -162,7 +154,7 @@ void BM_AppuiSurUnMotDeLaPage(benchmark::State& etat, bool froid) {
         ms.push_back(std::chrono::duration<double, std::milli>(Horloge::now() - t0).count());
         Voix::arreter();
     }
-    rapporter(etat, std::move(ms));
+    bancs::rapporter(etat, std::move(ms));
     etat.counters["mots"] = static_cast<double>(points.size());
 }
 }  // namespace

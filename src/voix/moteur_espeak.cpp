@@ -39,7 +39,7 @@ const std::string& MoteurEspeak::ouvrir() {
     // sans données, il termine le programme.
     const std::string racine = Fichiers::racine_ressources();
     const bool livrees =
-        !std::getenv("ESPEAK_DATA_PATH") && Fichiers::existe(Fichiers::ressource("espeak-ng-data/phontab"));
+        !std::getenv("ESPEAK_DATA_PATH") && Fichiers::est_ordinaire(Fichiers::ressource("espeak-ng-data/phontab"));
     espeak_ng_InitializePath(livrees ? racine.c_str() : nullptr);
     espeak_ng_ERROR_CONTEXT contexte = nullptr;
     if (espeak_ng_Initialize(&contexte) != ENS_OK) {

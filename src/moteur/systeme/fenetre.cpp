@@ -43,30 +43,37 @@ bool opengl_logiciel(SDL_Renderer* r) {
     return false;
 }
 
-// Un serveur X sans DRI (Xvfb, bien des machines virtuelles, un bureau à distance) n'offre aucun
-// OpenGL matériel : SDL y créerait un OpenGL sur le processeur, qui coûte cent millisecondes à
-// démarrer avant d'être écarté ci-dessus. On le demande au serveur par la bibliothèque X que SDL a
-// déjà chargée (pas de lien de plus) ; en cas de doute, on laisse SDL choisir.
-bool x11_sans_dri(SDL_Window* w) {
-#ifndef SDL_VIDEO_DRIVER_X11
-    (void)w;  // un SDL sans X11 (le navigateur) n'a pas cette question
-    return false;
-#else
+#ifdef SDL_VIDEO_DRIVER_X11
+// Appelle `f(affichage, fenêtre, bibliothèque X)` avec la bibliothèque X que SDL a déjà chargée (pas de
+// lien de plus) ; faux hors de X11 ou en cas de doute.
+template <class F>
+bool avec_x11(SDL_Window* w, F&& f) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
     void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!x11) return false;
-    using Requete = int (*)(void*, const char*, int*, int*, int*);
-    const auto demander = reinterpret_cast<Requete>(dlsym(x11, "XQueryExtension"));
-    bool sans = false;
-    if (demander) {
-        int op = 0, ev = 0, err = 0;
-        sans = !demander(info.info.x11.display, "DRI3", &op, &ev, &err) &&
-               !demander(info.info.x11.display, "DRI2", &op, &ev, &err);
-    }
+    const bool ok = f(info.info.x11.display, info.info.x11.window, x11);
     dlclose(x11);
-    return sans;
+    return ok;
+}
+#endif
+
+// Un serveur X sans DRI (Xvfb, bien des machines virtuelles, un bureau à distance) n'offre aucun
+// OpenGL matériel : SDL y créerait un OpenGL sur le processeur, qui coûte cent millisecondes à
+// démarrer avant d'être écarté ci-dessus. On le demande au serveur ; en cas de doute, on laisse SDL
+// choisir.
+bool x11_sans_dri(SDL_Window* w) {
+#ifndef SDL_VIDEO_DRIVER_X11
+    (void)w;  // un SDL sans X11 (le navigateur) n'a pas cette question
+    return false;
+#else
+    return avec_x11(w, [](Display* d, Window, void* x11) {
+        using Requete = int (*)(Display*, const char*, int*, int*, int*);
+        const auto demander = reinterpret_cast<Requete>(dlsym(x11, "XQueryExtension"));
+        int op = 0, ev = 0, err = 0;
+        return demander && !demander(d, "DRI3", &op, &ev, &err) && !demander(d, "DRI2", &op, &ev, &err);
+    });
 #endif
 }
 
@@ -75,23 +82,18 @@ bool x11_sans_dri(SDL_Window* w) {
 // quand la fenêtre n'a pas bougé. Faux hors de X11 ou en cas de doute.
 bool taille_x11(SDL_Window* w, int& l, int& h) {
 #ifndef SDL_VIDEO_DRIVER_X11
+    (void)w, (void)l, (void)h;
     return false;
 #else
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!x11) return false;
-    using Attributs = int (*)(Display*, Window, XWindowAttributes*);
-    const auto lire = reinterpret_cast<Attributs>(dlsym(x11, "XGetWindowAttributes"));
-    XWindowAttributes a{};
-    const bool ok = lire && lire(info.info.x11.display, info.info.x11.window, &a) != 0 && a.width > 0 && a.height > 0;
-    dlclose(x11);
-    if (ok) {
+    return avec_x11(w, [&](Display* d, Window f, void* x11) {
+        using Attributs = int (*)(Display*, Window, XWindowAttributes*);
+        const auto lire = reinterpret_cast<Attributs>(dlsym(x11, "XGetWindowAttributes"));
+        XWindowAttributes a{};
+        if (!lire || lire(d, f, &a) == 0 || a.width <= 0 || a.height <= 0) return false;
         l = a.width;
         h = a.height;
-    }
-    return ok;
+        return true;
+    });
 #endif
 }
 
