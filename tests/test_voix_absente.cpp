@@ -10,6 +10,7 @@
 #include "aide_donnees.h"
 #include "aide_dossier.h"
 #include "aide_progression.h"
+#include "aide_voix.h"
 #include "moteur/audio/mixeur.h"
 #include "moteur/systeme/harnais.h"
 #include "moteur/systeme/plateforme.h"
@@ -55,11 +56,8 @@ TEST(VoixAbsente, UnAvertissementEtToutSeTait) {
 }
 
 TEST(VoixAbsente, LOptionSauveeResteCeQuElleEtait) {
-    Plateforme::definir_harnais(false);
-    DossierDonnees dossier;
-    Mixeur mixeur;
-    Voix voix(mixeur, Synthese::Mode::Immediat);
-    voix.demarrer();
+    VoixHorsHarnais v;
+    auto& [hors_harnais, dossier, mixeur, voix] = v;
     PartieSauvee jeu;
     preparer_progression(jeu);
     dossier.ecrire("progression.cfg", R"({"options":{"voix":false}})");

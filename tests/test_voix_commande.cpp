@@ -13,6 +13,7 @@
 #include "aide_donnees.h"
 #include "aide_dossier.h"
 #include "aide_progression.h"
+#include "aide_voix.h"
 #include "moteur/audio/mixeur.h"
 #include "moteur/systeme/plateforme.h"
 #include "contenu/banque.h"
@@ -100,11 +101,8 @@ TEST(VoixCommande, CheckNOuvrePasLeMoteur) {
 }
 
 TEST(VoixOption, LOptionTraverseLeVraiFichierEtUnAncienFichierParle) {
-    Plateforme::definir_harnais(false);
-    DossierDonnees dossier;
-    Mixeur mixeur;
-    Voix voix(mixeur, Synthese::Mode::Immediat);
-    voix.demarrer();
+    VoixHorsHarnais v;
+    auto& [hors_harnais, dossier, mixeur, voix] = v;
     {
         PartieSauvee jeu;
         preparer_progression(jeu);
